@@ -5,6 +5,8 @@
 #   games/kvarnus                      the launcher, packaging/kvarnus.sh: it
 #                                      starts the game in the player's folder
 #   lib/kvarnus/kvarnus                the game itself
+#   lib/kvarnus/kvarnus-music.so       its music (FluidSynth), loaded from
+#                                      beside the game when the music starts
 #   share/games/kvarnus/Sound/         the tune
 #   share/applications/, share/metainfo/, share/icons/hicolor/
 #                                      the menu entry, the software-centre
@@ -44,7 +46,9 @@ add_custom_command(OUTPUT ${KVARNUS_ICON_FILES}
 add_custom_target(kvarnus-icons ALL DEPENDS ${KVARNUS_ICON_FILES})
 
 # What gets installed.
-install(TARGETS kvarnus RUNTIME DESTINATION lib/kvarnus)
+install(TARGETS kvarnus kvarnus-music
+  RUNTIME DESTINATION lib/kvarnus
+  LIBRARY DESTINATION lib/kvarnus)
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/kvarnus.sh
   DESTINATION games RENAME kvarnus)
 install(FILES ${PROJECT_SOURCE_DIR}/Sound/bumer_2.mid DESTINATION share/games/kvarnus/Sound)

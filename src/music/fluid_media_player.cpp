@@ -44,12 +44,6 @@ std::string DeviceError(fluid_settings_t* settings) {
 
 }  // namespace
 
-void TFluidMediaPlayer::FailDevice(std::string message) {
-  deviceError_ = std::move(message);
-  deviceFailedAt_ = std::chrono::steady_clock::now();
-  throw TMediaError(deviceError_);
-}
-
 TFluidMediaPlayer::TFluidMediaPlayer(TAudioOutput output) : output_(output) {}
 
 TFluidMediaPlayer::~TFluidMediaPlayer() = default;
@@ -58,10 +52,7 @@ void TFluidMediaPlayer::Open(const std::string& relativePath) {
   impl_.reset();
   // Without a sound card the game asks again every second: answer from
   // memory until kDeviceRetry has passed.
-  if (!deviceError_.empty() &&
-      std::chrono::steady_clock::now() - deviceFailedAt_ < kDeviceRetry) {
-    throw TMediaError(deviceError_);
-  }
+  deviceFailure_.ThrowIfRecent(TRememberedFailure::TClock::now());
   QuietAudioLibraries();
   ForgetSynthErrors();
 
@@ -71,19 +62,23 @@ void TFluidMediaPlayer::Open(const std::string& relativePath) {
   impl->Settings = NewSettings();
   if (output_ == TAudioOutput::Offline) {
     fluid_settings_setnum(impl->Settings.get(), "synth.sample-rate", kRenderSampleRate);
+  } else {
+    // Named rather than left to FluidSynth's build, so that the device the
+    // game checks before loading the music is the one played through.
+    fluid_settings_setstr(impl->Settings.get(), "audio.driver", "alsa");
   }
 
   // The device before the synthesiser and the soundfont, which take
   // megabytes: without a sound card a failing Open stays cheap and small.
   if (output_ == TAudioOutput::Device) {
     TDriverPtr probe(new_fluid_audio_driver2(impl->Settings.get(), &TImpl::Silence, nullptr));
-    if (!probe) FailDevice(DeviceError(impl->Settings.get()));
+    if (!probe) deviceFailure_.Fail(DeviceError(impl->Settings.get()), TRememberedFailure::TClock::now());
   }
   impl->Synth = NewSynth(impl->Settings.get());
   if (output_ == TAudioOutput::Device) {
     impl->Driver.reset(new_fluid_audio_driver(impl->Settings.get(), impl->Synth.get()));
-    if (!impl->Driver) FailDevice(DeviceError(impl->Settings.get()));
-    deviceError_.clear();
+    if (!impl->Driver) deviceFailure_.Fail(DeviceError(impl->Settings.get()), TRememberedFailure::TClock::now());
+    deviceFailure_.Forget();
   }
 
   LoadSoundFont(impl->Synth.get(), FindGeneralMidiSoundFont());

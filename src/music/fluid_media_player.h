@@ -1,7 +1,6 @@
 #pragma once
 // The background music: a MIDI piece played by the FluidSynth synthesiser
 // with a General MIDI soundfont. Positions and lengths are in MIDI ticks.
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "core/platform.h"
 #include "music/offline_render.h"
+#include "music/remembered_failure.h"
 
 enum class TAudioOutput {
   Device,   // the sound card, through FluidSynth's default audio driver
@@ -28,13 +28,12 @@ class TFluidMediaPlayer : public IMediaPlayer {
   // soundfont and opens the audio device. Closes a piece opened before.
   // Throws TMediaError naming the cause: the file is missing or is not a MIDI
   // file, no soundfont, no audio device.
-  // The game opens again every second while it has no music. The device is
-  // tried before the synthesiser is built; after it failed, Open throws that
-  // same error at once, touching nothing, until kDeviceRetry has passed.
-  // Music still starts on its own once a device appears, kDeviceRetry later
-  // at most.
+  // The game opens again every second while it has no music. The device (the
+  // ALSA driver's default device) is tried before the synthesiser is built;
+  // after it failed, Open throws that same error at once, touching nothing,
+  // until music::kDeviceRetry has passed. Music still starts on its own once
+  // a device appears, kDeviceRetry later at most.
   void Open(const std::string& relativePath) override;
-  static constexpr std::chrono::milliseconds kDeviceRetry{5000};
   // Plays on from the current position and returns at once; a piece standing
   // at its end starts again from the beginning. Does nothing before Open.
   void Play() override;
@@ -51,9 +50,6 @@ class TFluidMediaPlayer : public IMediaPlayer {
   struct TImpl;
   TAudioOutput output_;
   std::unique_ptr<TImpl> impl_;
-  // Remembers the device's failure and throws it as TMediaError.
-  [[noreturn]] void FailDevice(std::string message);
-  // The last failure of the audio device; empty while none is remembered.
-  std::string deviceError_;
-  std::chrono::steady_clock::time_point deviceFailedAt_;
+  // The last failure of the audio device.
+  music::TRememberedFailure deviceFailure_;
 };

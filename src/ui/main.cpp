@@ -5,7 +5,7 @@
 #include <QTranslator>
 #include <cstdio>
 
-#include "music/fluid_media_player.h"
+#include "music/music_module_player.h"
 #include "ui/first_paint.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   for (int size : {16, 32, 48, 64, 128, 256}) icon.addPixmap(pictures::Draw("logo", {size, size}, 1));
   QApplication::setWindowIcon(icon);
 
-  TQtGame game(std::make_unique<TFluidMediaPlayer>());
+  TQtGame game(std::make_unique<TMusicModulePlayer>());
   game.Start();
   return QApplication::exec();
 }

@@ -35,6 +35,9 @@ game=$prefix/lib/kvarnus/kvarnus
 sounds=$prefix/share/games/kvarnus/Sound
 [ -x "$launcher" ] || fail "no launcher $launcher"
 [ -x "$game" ] && file -L "$game" | grep -q ELF || fail "no game binary $game"
+# The game loads its music from beside itself.
+file -L "$prefix/lib/kvarnus/kvarnus-music.so" | grep -q "ELF.*shared object" ||
+  fail "no music module beside the game"
 [ -s "$sounds/bumer_2.mid" ] || fail "no tune in $sounds"
 [ -f "$prefix/share/applications/$id.desktop" ] || fail "no menu entry"
 [ -f "$prefix/share/metainfo/$id.metainfo.xml" ] || fail "no metainfo"

@@ -1,0 +1,92 @@
+// The game's side of the music: the device check before the module, the
+// pause after a failed device, and the module loaded and used across its
+// boundary (no sound card needed: the module's own device error comes back).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "music/music_module_player.h"
+
+namespace {
+
+using TTime = music::TRememberedFailure::TClock::time_point;
+
+struct TFakeWorld {
+  TTime now{};
+  int probes = 0;
+  std::string deviceError = "нет устройства";
+
+  TMusicModulePlayer Player(const std::string& module = KVARNUS_MUSIC_MODULE) {
+    return TMusicModulePlayer(
+        module, [this] { ++probes; return deviceError; }, [this] { return now; });
+  }
+};
+
+std::string OpenError(TMusicModulePlayer& player) {
+  try {
+    player.Open(std::string(KVARNUS_SOURCE_DIR) + "/Sound\\bumer_2.mid");
+  } catch (const TMediaError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+}  // namespace
+
+TEST(MusicModulePlayer, AFailedDeviceIsAnsweredFromMemoryUntilThePauseHasPassed) {
+  TFakeWorld world;
+  TMusicModulePlayer player = world.Player("/nonexistent/kvarnus-music.so");
+  EXPECT_EQ(OpenError(player), "нет устройства");
+  EXPECT_EQ(world.probes, 1);
+
+  // Every second, as the game asks: the same answer, the device untouched.
+  world.deviceError = "другая причина";
+  for (int second = 1; second < 5; ++second) {
+    world.now += std::chrono::seconds(1);
+    EXPECT_EQ(OpenError(player), "нет устройства") << second;
+  }
+  EXPECT_EQ(world.probes, 1);
+
+  world.now += std::chrono::seconds(1);  // 5 s after the failure
+  EXPECT_EQ(OpenError(player), "другая причина");
+  EXPECT_EQ(world.probes, 2);
+  EXPECT_EQ(player.Length(), 0);
+  EXPECT_EQ(player.Position(), 0);
+  player.Play();  // nothing loaded: nothing happens
+}
+
+TEST(MusicModulePlayer, AMissingModuleIsNamedAndNotLoadedAgain) {
+  TFakeWorld world;
+  world.deviceError = "";
+  TMusicModulePlayer player = world.Player("/nonexistent/kvarnus-music.so");
+  const std::string error = OpenError(player);
+  EXPECT_NE(error.find("Не удалось загрузить модуль музыки «/nonexistent/kvarnus-music.so»"),
+            std::string::npos)
+      << error;
+  world.now += std::chrono::minutes(1);
+  EXPECT_EQ(OpenError(player), error);
+  EXPECT_EQ(world.probes, 1);
+}
+
+// With the check passed the module is loaded; on this machine without a sound
+// card its own player fails on the device, and that error crosses back.
+TEST(MusicModulePlayer, LoadsTheModuleAndHearsItsPlayer) {
+  TFakeWorld world;
+  world.deviceError = "";
+  TMusicModulePlayer player = world.Player();
+  const std::string error = OpenError(player);
+  if (error.empty()) {
+    EXPECT_GT(player.Length(), 0);  // a machine with a sound card
+  } else {
+    EXPECT_NE(error.find("звуковое устройство"), std::string::npos) << error;
+    EXPECT_EQ(player.Length(), 0);
+  }
+}
+
+TEST(MusicModulePlayer, TheRealDeviceCheckGivesAReasonOrNothing) {
+  const std::string why = TMusicModulePlayer::ProbeDefaultDevice();
+  if (!why.empty()) {
+    EXPECT_EQ(why.rfind("Не удалось открыть звуковое устройство", 0), 0u) << why;
+  }
+  EXPECT_EQ(TMusicModulePlayer::ProbeDefaultDevice(), why);
+}

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kvarnus: no installed substitute for the font \"%s\"\n",
                  font.toUtf8().constData());
   QIcon icon;
-  for (int size : {16, 32, 48, 64, 128, 256}) icon.addPixmap(pictures::Draw("logo", {size, size}, 1));
+  for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(pictures::Draw("logo", {size, size}, 1));
   QApplication::setWindowIcon(icon);
 
   TQtGame game(std::make_unique<TMusicModulePlayer>());

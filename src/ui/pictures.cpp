@@ -127,7 +127,10 @@ QImage RenderPhoto(const QImage& photo, QSize pixels) {
 }
 
 // Drawing a picture is cheap but not free, and the animated face asks for
-// the same few frames over and over; keep what was drawn.
+// the same few frames over and over; keep what was drawn of the animated
+// pictures and of the small ones that several controls show. A large still
+// picture is drawn once for the control that shows it, which keeps its own
+// copy while shown: a second copy here would only take memory.
 struct CacheKey {
   QString name;
   QSize pixels;
@@ -140,6 +143,11 @@ size_t qHash(const CacheKey& key, size_t seed = 0) {
 }
 
 constexpr int kCacheLimit = 96;
+constexpr qint64 kCachedPixelsAtMost = 96 * 96;
+
+bool WorthKeeping(QSize pixels, int frames) {
+  return frames > 1 || qint64(pixels.width()) * pixels.height() <= kCachedPixelsAtMost;
+}
 
 }  // namespace
 
@@ -167,8 +175,10 @@ QPixmap Draw(const QString& name, QSize size, qreal devicePixelRatio, int frame)
     } else {
       image = Blank(pixels);
     }
-    if (cache.size() >= kCacheLimit) cache.clear();
-    cache.insert(key, image);
+    if (WorthKeeping(pixels, frames)) {
+      if (cache.size() >= kCacheLimit) cache.clear();
+      cache.insert(key, image);
+    }
   }
   QPixmap pixmap = QPixmap::fromImage(image);
   pixmap.setDevicePixelRatio(dpr);

@@ -60,7 +60,13 @@ void TPictureWidget::showEvent(QShowEvent*) {
   if (pictures::FrameCount(name_) > 1) animation_.start();
 }
 
-void TPictureWidget::hideEvent(QHideEvent*) { animation_.stop(); }
+// A hidden picture (the splash once it has gone, the windows that are closed)
+// gives back its pixels; it is drawn again when shown.
+void TPictureWidget::hideEvent(QHideEvent*) {
+  animation_.stop();
+  cache_ = QPixmap();
+  cacheFrame_ = -1;
+}
 
 void TPictureWidget::paintEvent(QPaintEvent*) {
   const qreal dpr = devicePixelRatioF();

@@ -1,7 +1,10 @@
 #include "ui/qt_game.h"
 
 #include <QGuiApplication>
+#include <QEvent>
 #include <QScreen>
+#include <functional>
+#include <utility>
 
 #include "app/frm_about.h"
 #include "app/frm_zast.h"
@@ -19,6 +22,21 @@ void CentreOnScreen(QWidget& w) {
   if (QScreen* screen = QGuiApplication::primaryScreen())
     w.move(screen->availableGeometry().center() - w.rect().center());
 }
+
+// Runs `then` from the event loop once the widget has painted for the first time.
+class TAfterFirstPaint : public QObject {
+ public:
+  TAfterFirstPaint(QWidget& widget, std::function<void()> then) : then_(std::move(then)) {
+    widget.installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && then_) QTimer::singleShot(0, this, std::exchange(then_, {}));
+    return false;
+  }
+
+ private:
+  std::function<void()> then_;
+};
 }  // namespace
 
 TQtGame::TQtGame(std::unique_ptr<IMediaPlayer> media) : platform_(std::move(media)) {}
@@ -43,9 +61,16 @@ TFormView* TQtGame::View(const QString& windowName) const {
   return nullptr;
 }
 
+void TQtGame::BuildMainView() {
+  if (platform_.MainView()) return;
+  TFormView& main = AddView(MainFormSpec(), game_->frmMain.get());
+  platform_.SetMainView(&main);
+}
+
 void TQtGame::RunSplash() {
   TfrmZast splash;
   TFormView& view = AddView(SplashFormSpec(), &splash);
+  TAfterFirstPaint buildMain(view, [this] { BuildMainView(); });
   QTimer timer;
   timer.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer, &QTimer::timeout, [&] { platform_.Guarded([&] { splash.Timer1.Tick(); }); });
@@ -74,11 +99,10 @@ void TQtGame::RunWhileShown(TFormView& view, TWindowTimer& timer, QTimer& qtTime
 
 void TQtGame::Start(bool withSplash) {
   game_ = std::make_unique<TGame>(platform_);
-  TFormView& main = AddView(MainFormSpec(), game_->frmMain.get());
-  platform_.SetMainView(&main);
   platform_.StartClocks(&game_->frmMain->Timers);
 
   if (withSplash) RunSplash();
+  BuildMainView();  // unless the splash has built it already
   platform_.Guarded([this] { game_->PlayMusic(); });
   game_->frmMain->SetVisible(true);
 

@@ -19,6 +19,8 @@ class TQtGame {
 
   // Start-up: the main window (its clocks count from here), the splash until
   // its gauge fills, the music, the main window shown, then the other windows.
+  // The main window's controls are built while the splash is up, once its
+  // first picture is on the screen: the player sees the splash sooner.
   void Start(bool withSplash = true);
 
   TGame& Game() { return *game_; }
@@ -28,6 +30,7 @@ class TQtGame {
  private:
   TFormView& AddView(const TFormSpec& spec, TWindow* model);
   void RunSplash();
+  void BuildMainView();
   // Runs a window's display timer only while the window is shown, catching up
   // on the time it was hidden when it is shown again.
   void RunWhileShown(TFormView& view, TWindowTimer& timer, QTimer& qtTimer);

@@ -25,6 +25,7 @@ class TQtPlatform : public IPlatform {
   // The view that shows a model window, for modal showing and the frame.
   void AddView(TWindow* model, TFormView* view);
   void SetMainView(TFormView* view) { main_ = view; }
+  TFormView* MainView() const { return main_; }
 
   void ShowMessage(const std::string& text) override;
   void ShowWarning(const std::string& text, const std::string& title) override;

@@ -68,6 +68,8 @@ void TGame::GameOver() {
 void TGame::PlayMusic() {
   IMediaPlayer& player = Platform.Media();
   if (GameState.MusicStarted == 0) {
+    // The failure is on the screen already and would only come again.
+    if (musicErrorShown_ && player.RemembersFailure()) return;
     try {
       player.Open(kMusicFile);
     } catch (const TMediaError&) {

@@ -18,6 +18,9 @@ class IMediaPlayer {
   virtual void Play() = 0;  // rewinds first when standing at the end
   virtual int64_t Length() = 0;
   virtual int64_t Position() = 0;
+  // True while Open would only fail again with the error it gave last time
+  // (a player that answers from memory until it tries the device again).
+  virtual bool RemembersFailure() const { return false; }
 };
 
 struct TMediaError : std::runtime_error {

@@ -118,6 +118,10 @@ int64_t TFluidMediaPlayer::Position() {
   }
 }
 
+bool TFluidMediaPlayer::RemembersFailure() const {
+  return deviceFailure_.IsRecent(TRememberedFailure::TClock::now());
+}
+
 std::vector<float> TFluidMediaPlayer::Render(double seconds) {
   if (!impl_ || output_ != TAudioOutput::Offline) return {};
   return RenderFrames(impl_->Synth.get(), static_cast<int>(std::lround(seconds * kRenderSampleRate)));

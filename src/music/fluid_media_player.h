@@ -41,6 +41,7 @@ class TFluidMediaPlayer : public IMediaPlayer {
   int64_t Length() override;
   // Ticks played, equal to Length once the piece has ended.
   int64_t Position() override;
+  bool RemembersFailure() const override;
 
   // Offline output only: synthesises the next `seconds` of sound and returns
   // it as interleaved stereo at kRenderSampleRate. Empty otherwise.

@@ -73,6 +73,11 @@ int64_t TMusicModulePlayer::Length() { return player_ ? player_->Length() : 0; }
 
 int64_t TMusicModulePlayer::Position() { return player_ ? player_->Position() : 0; }
 
+bool TMusicModulePlayer::RemembersFailure() const {
+  if (player_) return player_->RemembersFailure();
+  return !moduleError_.empty() || deviceFailure_.IsRecent(now_());
+}
+
 std::string TMusicModulePlayer::BesideProgram() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -41,6 +41,7 @@ class TMusicModulePlayer : public IMediaPlayer {
   void Play() override;
   int64_t Length() override;
   int64_t Position() override;
+  bool RemembersFailure() const override;
 
   // kvarnus-music.so in the folder of the running program.
   static std::string BesideProgram();

@@ -19,13 +19,16 @@ class TRememberedFailure {
   // Throws the remembered error as TMediaError while it is younger than
   // kDeviceRetry; does nothing otherwise.
   void ThrowIfRecent(TClock::time_point now) const {
-    if (!message_.empty() && now - failedAt_ < kDeviceRetry) throw TMediaError(message_);
+    if (IsRecent(now)) throw TMediaError(message_);
   }
   // Remembers the failure and throws it.
   [[noreturn]] void Fail(std::string message, TClock::time_point now) {
     message_ = std::move(message);
     failedAt_ = now;
     throw TMediaError(message_);
+  }
+  bool IsRecent(TClock::time_point now) const {
+    return !message_.empty() && now - failedAt_ < kDeviceRetry;
   }
   void Forget() { message_.clear(); }
 

@@ -23,25 +23,37 @@ void TGaugeWidget::paintEvent(QPaintEvent*) {
   QRect r = rect();
   p.fillRect(r, Qt::white);
   if (border_) {
-    p.setPen(Qt::black);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    // Four one-pixel fills: the same pixels as drawRect with a pen, at a
+    // small part of the cost of stroking an outline.
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), Qt::black);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Qt::black);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height()), Qt::black);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), Qt::black);
     r = r.adjusted(1, 1, -1, -1);
   }
   QRect filled = r;
   filled.setWidth(r.width() * progress_ / 100);
   p.fillRect(filled, bar_);
   if (!showText_) return;
-  const QString text = QString::number(progress_) + "%";
   QFont f = font();
   f.setBold(true);
   p.setFont(f);
+  auto text = texts_.find(progress_);
+  if (text == texts_.end()) {
+    text = texts_.insert(progress_, QStaticText(QString::number(progress_) + "%"));
+    text->setTextFormat(Qt::PlainText);
+    text->prepare(QTransform(), f);
+  }
+  // Centred as drawText centres.
+  const QSizeF size = text->size();
+  const QPointF at(r.left() + (r.width() - size.width()) / 2, r.top() + (r.height() - size.height()) / 2);
   // The text reads white over the bar and black over the rest.
   p.setClipRect(filled);
   p.setPen(Qt::white);
-  p.drawText(r, Qt::AlignCenter, text);
+  p.drawStaticText(at, *text);
   p.setClipRect(QRect(filled.right() + 1, r.top(), r.width(), r.height()));
   p.setPen(Qt::black);
-  p.drawText(r, Qt::AlignCenter, text);
+  p.drawStaticText(at, *text);
 }
 
 TPictureWidget::TPictureWidget(QString name, QWidget* parent)

@@ -1,5 +1,7 @@
 #pragma once
 // The few widgets the toolkit does not have as the screens need them.
+#include <QHash>
+#include <QStaticText>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +20,9 @@ class TGaugeWidget : public QWidget {
   bool border_;
   bool showText_;
   int progress_ = 0;
+  // The percentage texts laid out once each: the mood gauge moves every
+  // second, and laying out "57%" costs more than drawing it.
+  QHash<int, QStaticText> texts_;
 };
 
 // One of our drawings, painted at the widget's size and pixel density.

@@ -36,8 +36,10 @@ std::string OpenError(TMusicModulePlayer& player) {
 TEST(MusicModulePlayer, AFailedDeviceIsAnsweredFromMemoryUntilThePauseHasPassed) {
   TFakeWorld world;
   TMusicModulePlayer player = world.Player("/nonexistent/kvarnus-music.so");
+  EXPECT_FALSE(player.RemembersFailure());
   EXPECT_EQ(OpenError(player), "нет устройства");
   EXPECT_EQ(world.probes, 1);
+  EXPECT_TRUE(player.RemembersFailure());
 
   // Every second, as the game asks: the same answer, the device untouched.
   world.deviceError = "другая причина";
@@ -48,6 +50,7 @@ TEST(MusicModulePlayer, AFailedDeviceIsAnsweredFromMemoryUntilThePauseHasPassed)
   EXPECT_EQ(world.probes, 1);
 
   world.now += std::chrono::seconds(1);  // 5 s after the failure
+  EXPECT_FALSE(player.RemembersFailure());
   EXPECT_EQ(OpenError(player), "другая причина");
   EXPECT_EQ(world.probes, 2);
   EXPECT_EQ(player.Length(), 0);
@@ -64,6 +67,7 @@ TEST(MusicModulePlayer, AMissingModuleIsNamedAndNotLoadedAgain) {
             std::string::npos)
       << error;
   world.now += std::chrono::minutes(1);
+  EXPECT_TRUE(player.RemembersFailure());
   EXPECT_EQ(OpenError(player), error);
   EXPECT_EQ(world.probes, 1);
 }

@@ -7,6 +7,7 @@
 #include "core/window_timer.h"
 
 void TScriptedMedia::Open(const std::string& relativePath) {
+  ++attempts;
   if (missing)
     throw TMediaError("Не удаётся открыть файл музыки \"" + relativePath + "\": файл не найден");
   open_ = true;

@@ -36,8 +36,11 @@ class TScriptedMedia : public IMediaPlayer {
   void Play() override;
   int64_t Length() override { return open_ ? kLengthMs : 0; }
   int64_t Position() override;
+  bool RemembersFailure() const override { return missing && remembersFailure; }
 
   bool missing = false;
+  bool remembersFailure = false;  // a missing file is answered from memory
+  int attempts = 0;               // every Open, failed or not
   int opens = 0;
   int plays = 0;
 

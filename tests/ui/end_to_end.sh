@@ -12,8 +12,8 @@ done
 
 work=$(mktemp -d)
 ln -s "$src/Sound" "$work/Sound"
-display=":$((100 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number to the file.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 game=
 cleanup() {
@@ -23,8 +23,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=$display
-sleep 0.5
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] && kill -0 "$xvfb" 2>/dev/null || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
 
 fail() {
   echo "FAIL: $*"
@@ -33,9 +37,12 @@ fail() {
 }
 
 # Closes any error box (no sound device here) so the game can be clicked.
+# The release goes on its own: the box closes on the press, which leaves
+# xdotool no window for a release, and a key left down repeats into the game.
 dismiss_boxes() {
   for id in $(xdotool search --name '^Компьютерная игра Кварнус$' 2>/dev/null); do
-    xdotool key --window "$id" Return 2>/dev/null
+    xdotool keydown --window "$id" Return 2>/dev/null
+    xdotool keyup Return 2>/dev/null
   done
 }
 

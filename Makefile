@@ -4,7 +4,7 @@
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build test run clean bench fuzz soak package
+.PHONY: all deps build test run clean bench fuzz soak package longplay
 
 all: build
 
@@ -36,6 +36,11 @@ fuzz: deps
 # SOAK_EVENTS (1000000) random events through the headless driver, sanitized.
 soak: deps
 	@bash scripts/soak.sh
+
+# LONGPLAY_SECONDS (120) of random clicks on the real game under Xvfb; it must
+# stay up and its resident set grow by less than 5%.
+longplay: build
+	@bash scripts/long_play.sh $(BUILD_DIR)
 
 # The Debian package, build/kvarnus_VERSION_ARCH.deb.
 package: build

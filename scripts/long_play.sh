@@ -33,7 +33,7 @@ game_bin=$build/bin/kvarnus
 shots=$build/screenshots
 
 [ -x "$game_bin" ] || { echo "long play: $game_bin is not built (make build)"; exit 1; }
-for tool in Xvfb xdotool xwininfo import; do
+for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "long play: missing $tool (make deps installs it)"; exit 1; }
 done
 
@@ -74,7 +74,7 @@ start_xvfb() {
   if [ -s "$work/display" ]; then
     export DISPLAY=":$(head -n1 "$work/display")"
     for _ in $(seq 1 20); do
-      xwininfo -root >/dev/null 2>&1 && return 0
+      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
       sleep 0.1
     done
   fi
@@ -136,21 +136,29 @@ rss_parts() {
 
 # scan: the game's visible windows, top first, into win_id, win_name, win_x,
 # win_y, win_w, win_h. Without a window manager the windows are children of
-# the root, whose stacking order xwininfo gives top first.
+# the root; xdotool lists them in the root's stacking order, bottom first.
 win_id=() win_name=() win_x=() win_y=() win_w=() win_h=()
-readonly kChildLine='^ +(0x[0-9a-f]+) "(.*)": \(.*\) +([0-9]+)x([0-9]+)\+-?[0-9]+\+-?[0-9]+ +\+(-?[0-9]+)\+(-?[0-9]+)$'
 scan() {
   win_id=() win_name=() win_x=() win_y=() win_w=() win_h=()
-  local visible line id
-  visible=" $(xdotool search --maxdepth 1 --onlyvisible --pid "$game" 2>/dev/null | tr '\n' ' ') "
-  while IFS= read -r line; do
-    [[ $line =~ $kChildLine ]] || continue
-    id=$((BASH_REMATCH[1]))
-    [[ $visible == *" $id "* ]] || continue
-    win_id+=("$id") win_name+=("${BASH_REMATCH[2]}")
-    win_w+=("${BASH_REMATCH[3]}") win_h+=("${BASH_REMATCH[4]}")
-    win_x+=("${BASH_REMATCH[5]}") win_y+=("${BASH_REMATCH[6]}")
-  done < <(xwininfo -root -children 2>/dev/null)
+  local line i ids=() xs=() ys=() ws=() hs=() names=()
+  while IFS= read -r line || [ -n "$line" ]; do
+    case $line in
+      WINDOW=*) ids+=("${line#*=}") ;;
+      X=*) xs+=("${line#*=}") ;;
+      Y=*) ys+=("${line#*=}") ;;
+      WIDTH=*) ws+=("${line#*=}") ;;
+      HEIGHT=*) hs+=("${line#*=}") ;;
+      SCREEN=*) ;;
+      *) names+=("$line") ;;
+    esac
+  done < <(xdotool search --maxdepth 1 --onlyvisible --pid "$game" . \
+             getwindowgeometry --shell %@ getwindowname %@ 2>/dev/null)
+  # A window that went in the middle of the listing spoils it: nothing this time.
+  [ ${#names[@]} -eq ${#ids[@]} ] && [ ${#hs[@]} -eq ${#ids[@]} ] || ids=()
+  for ((i = ${#ids[@]} - 1; i >= 0; i--)); do
+    win_id+=("${ids[i]}") win_name+=("${names[i]}")
+    win_x+=("${xs[i]}") win_y+=("${ys[i]}") win_w+=("${ws[i]}") win_h+=("${hs[i]}")
+  done
   top=-1 boxes=0
   local i
   for i in "${!win_id[@]}"; do

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/frm_about.h"
+#include "shops/frm_hard.h"
 #include "shops/frm_soft.h"
 #include "core/frm_main.h"
 #include "core/game.h"
@@ -126,6 +127,42 @@ TEST_F(Binding, GameOverQuestionLeavesTheMainWindowUsable) {
   EXPECT_TRUE(mainUsable);
   EXPECT_EQ(state().GameState.Mood, 100);
   EXPECT_EQ(state().frmMain->Timers.Updata.Interval(), 10);
+}
+
+// A click as the window system delivers it: to the widget's window, where
+// the toolkit drops it if a modal window blocks that window.
+void ClickThroughItsWindow(QWidget* widget) {
+  QWidget* window = widget->window();
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                    widget->mapTo(window, widget->rect().center()));
+}
+
+// A box without an owner raised while a shop is open modally (the software
+// shop's warning, the game-over question after a purchase) takes the
+// player's clicks, and the shop behind it stays usable.
+TEST_F(Binding, AnOwnerlessBoxOverAModalWindowTakesClicksAndLeavesItUsable) {
+  TWindow& shop = *state().frmHard;
+  QWidget* shopOk = game.View("frmHard")->findChild<QWidget*>("Button33");
+  bool asked = false, answer = false, shopClosedBehindTheBox = false;
+  QTimer::singleShot(0, [&] {  // inside the shop's loop
+    QTimer::singleShot(0, [&] {  // inside the box's loop
+      QMessageBox* box = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "GameOverBox" && w->isVisible()) box = qobject_cast<QMessageBox*>(w);
+      if (!box) return;
+      ClickThroughItsWindow(shopOk);
+      shopClosedBehindTheBox = !shop.Visible();
+      ClickThroughItsWindow(box->button(QMessageBox::Yes));
+      if (box->isVisible()) box->button(QMessageBox::No)->click();  // the click was lost
+    });
+    answer = game.Platform().AskYesNo("Вы проиграли", "Game Over");
+    asked = true;
+    shop.SetVisible(false);
+  });
+  game.Platform().ShowModal(shop);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(answer);
+  EXPECT_TRUE(shopClosedBehindTheBox);
 }
 
 TEST_F(Binding, HandlerErrorsReachTheErrorBoxAndTheGameGoesOn) {

@@ -72,6 +72,10 @@ void TQtPlatform::ShowMessage(const std::string& text) {
 }
 
 int TQtPlatform::RunOwnerless(QMessageBox& box) {
+  // Without an owner the windows behind the box stay usable. Over a window
+  // that is open modally, though, the toolkit takes no input for a window
+  // outside it: the box goes with that window, still without modality.
+  if (QWidget* modal = QApplication::activeModalWidget()) box.setParent(modal, box.windowFlags());
   box.setWindowModality(Qt::NonModal);
   QEventLoop loop;
   int answer = QMessageBox::NoButton;

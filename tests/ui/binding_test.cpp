@@ -143,13 +143,16 @@ void ClickThroughItsWindow(QWidget* widget) {
 TEST_F(Binding, AnOwnerlessBoxOverAModalWindowTakesClicksAndLeavesItUsable) {
   TWindow& shop = *state().frmHard;
   QWidget* shopOk = game.View("frmHard")->findChild<QWidget*>("Button33");
-  bool asked = false, answer = false, shopClosedBehindTheBox = false;
+  bool asked = false, answer = false, shopClosedBehindTheBox = false, boxWithTheShop = false;
   QTimer::singleShot(0, [&] {  // inside the shop's loop
     QTimer::singleShot(0, [&] {  // inside the box's loop
       QMessageBox* box = nullptr;
       for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "GameOverBox" && w->isVisible()) box = qobject_cast<QMessageBox*>(w);
       if (!box) return;
+      // Under X11 the toolkit drops input to a window outside the modal one
+      // (not so offscreen, where the clicks below would pass either way).
+      boxWithTheShop = box->parentWidget() == game.View("frmHard");
       ClickThroughItsWindow(shopOk);
       shopClosedBehindTheBox = !shop.Visible();
       ClickThroughItsWindow(box->button(QMessageBox::Yes));
@@ -163,6 +166,7 @@ TEST_F(Binding, AnOwnerlessBoxOverAModalWindowTakesClicksAndLeavesItUsable) {
   EXPECT_TRUE(asked);
   EXPECT_TRUE(answer);
   EXPECT_TRUE(shopClosedBehindTheBox);
+  EXPECT_TRUE(boxWithTheShop);
 }
 
 TEST_F(Binding, HandlerErrorsReachTheErrorBoxAndTheGameGoesOn) {

@@ -59,12 +59,12 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
 # Xvfb picks a free display itself and writes its number to the file; the
-# server is taken once a client has got through to it. (Two runs started
-# together once gave a game that could not reach its display; a server that
-# takes no client is replaced.)
+# server is taken once a client has got through to it. -noreset: by default
+# the server resets when its last client leaves, and a game connecting while
+# it does (right after the check below) cannot reach its display.
 start_xvfb() {
   : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 1 100); do
     [ -s "$work/display" ] && break
@@ -376,8 +376,24 @@ warm_up_round() {
 now_ms
 start=$t  # from here until the main window shows, then from there
 echo "long play: seed $seed, $seconds s, display $DISPLAY"
-(cd "$work" && exec env QT_QPA_PLATFORM=xcb "$game_bin" >"$work/game.log" 2>&1) &
-game=$!
+# A game that cannot reach the display at all (seen once on a busy machine,
+# right after another test's server had gone from the same display number)
+# is started again on a new server.
+for attempt in 1 2 3; do
+  (cd "$work" && exec env QT_QPA_PLATFORM=xcb "$game_bin" >"$work/game.log" 2>&1) &
+  game=$!
+  sleep 1
+  kill -0 "$game" 2>/dev/null && break
+  grep -q "could not connect to display" "$work/game.log" || break
+  wait "$game" 2>/dev/null
+  game=
+  echo "long play: the game could not reach display $DISPLAY (attempt $attempt)"
+  [ "$attempt" -eq 3 ] && fail "the game could not reach its display three times"
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  start_xvfb || fail "Xvfb did not come up again"
+  echo "long play: display $DISPLAY"
+done
 
 # Without a sound device the music's error box comes up during start-up.
 main_shown=

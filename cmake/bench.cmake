@@ -17,3 +17,5 @@ target_link_libraries(kvarnus-bench-headless PRIVATE kvarnus_sim_lib)
 # Paint events of the main window's controls while nothing changes.
 add_executable(kvarnus-bench-repaints ${BENCH_DIR}/repaint_count.cpp)
 target_link_libraries(kvarnus-bench-repaints PRIVATE kvarnus_ui)
+# The tests' silent music player and paint counter.
+target_include_directories(kvarnus-bench-repaints PRIVATE ${PROJECT_SOURCE_DIR}/tests)

@@ -38,24 +38,18 @@ work=$(mktemp -d)
 ln -s "$src/Sound" "$work/Sound"
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
-# Xvfb picks a free display itself and writes its number to the file.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
+xvfb=
 running=
 cleanup() {
   if [ -n "$running" ]; then kill "$running" 2>/dev/null || true; fi
-  kill "$xvfb" 2>/dev/null || true
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] && kill -0 "$xvfb" 2>/dev/null || { echo "bench: Xvfb did not start" >&2; exit 1; }
-display=":$(cat "$work/display")"
-export DISPLAY=$display
+source "$src/scripts/xvfb.sh"
+start_xvfb "$work" || { echo "bench: Xvfb did not start" >&2; exit 1; }
+display=$DISPLAY
 
 # ---- sampling /proc
 

@@ -58,33 +58,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# Xvfb picks a free display itself and writes its number to the file; the
-# server is taken once a client has got through to it. -noreset: by default
-# the server resets when its last client leaves, and a game connecting while
-# it does (right after the check below) cannot reach its display.
-start_xvfb() {
-  : >"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ -s "$work/display" ]; then
-    export DISPLAY=":$(head -n1 "$work/display")"
-    for _ in $(seq 1 20); do
-      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-  fi
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
-  xvfb=
-  return 1
-}
+source "$src/scripts/xvfb.sh"
 for attempt in 1 2 3; do
-  start_xvfb && break
+  start_xvfb "$work" && break
   echo "long play: Xvfb did not come up (attempt $attempt): $(tail -n 3 "$work/xvfb.log" | tr '\n' ' ')"
   [ "$attempt" -eq 3 ] && exit 1
 done
@@ -391,7 +367,7 @@ for attempt in 1 2 3; do
   [ "$attempt" -eq 3 ] && fail "the game could not reach its display three times"
   kill "$xvfb" 2>/dev/null
   wait "$xvfb" 2>/dev/null
-  start_xvfb || fail "Xvfb did not come up again"
+  start_xvfb "$work" || fail "Xvfb did not come up again"
   echo "long play: display $DISPLAY"
 done
 

@@ -19,24 +19,10 @@
 #include "ui/fonts.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"
+#include "support/paint_counter.h"
 #include "support/silent_media.h"
 
 namespace {
-
-// Counts paint events of every widget below a window.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* root) {
-    for (QWidget* w : root->findChildren<QWidget*>()) w->installEventFilter(this);
-  }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 class Binding : public ::testing::Test {
  protected:
@@ -91,7 +77,7 @@ TEST_F(Binding, UnchangedWritesPaintNothing) {
   state().GameState.Mood = 1000000;  // nothing changes while we watch
   Wake();
   QApplication::processEvents();
-  PaintCounter counter(main);
+  TPaintCounter counter(main);
   for (int i = 0; i < 600; ++i) state().frmMain->UpdataTimer();
   QApplication::processEvents();
   EXPECT_EQ(counter.paints, 0);

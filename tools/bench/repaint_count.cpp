@@ -19,33 +19,8 @@
 #include "ui/fonts.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"
-
-namespace {
-
-class TSilentMedia : public IMediaPlayer {
- public:
-  void Open(const std::string&) override {}
-  void Play() override {}
-  int64_t Length() override { return 1000; }
-  int64_t Position() override { return 0; }
-};
-
-// Counts paint events of every widget below a window.
-class TPaintCounter : public QObject {
- public:
-  explicit TPaintCounter(QWidget* root) {
-    for (QWidget* w : root->findChildren<QWidget*>()) w->installEventFilter(this);
-  }
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
-}  // namespace
+#include "support/paint_counter.h"
+#include "support/silent_media.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

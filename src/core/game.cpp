@@ -17,7 +17,7 @@ const char* const kMusicFile = "Sound\\bumer_2.mid";
 constexpr int32_t kUpdataParked = 1000000000;
 }  // namespace
 
-TGame::TGame(IPlatform& platform) : Platform(platform) {
+TGame::TGame(IPlatform& platform) : Modals(platform), Platform(Modals) {
   RandomState.rand();  // the start-up step; its result is not used
   frmMain = std::make_unique<TfrmMain>(*this);
 }
@@ -57,9 +57,11 @@ void TGame::GameOver() {
   TClock& updata = frmMain->Timers.Updata;
   const int32_t remembered = updata.Interval();
   updata.SetInterval(kUpdataParked);  // no refresh tick while the question is open
-  if (Platform.AskYesNo(kGameOverText, kGameOverCaption)) {
+  // No answer: the question is open already further out, and that one decides.
+  const std::optional<bool> again = Modals.Ask(kGameOverText, kGameOverCaption);
+  if (again == true) {
     if (frmMain->New.OnClick) frmMain->New.OnClick();
-  } else {
+  } else if (again == false) {
     Platform.Terminate();
   }
   updata.SetInterval(remembered);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/modal_guard.h"
 #include "core/random_state.h"
 
 class IPlatform;
@@ -38,6 +39,9 @@ class TGame {
   // Starts the music once and replays it when it has ended.
   void PlayMusic();
 
+  // The platform as the game sees it: every box and modal window passes the
+  // guard first. Declared before Platform, which refers to it.
+  TModalGuard Modals;
   IPlatform& Platform;
   TGameState GameState;
   TRandomState RandomState;

@@ -52,4 +52,8 @@ class IPlatform {
   virtual void RestartWakeTimer(int64_t periodMs) = 0;
 
   virtual IMediaPlayer& Media() = 0;
+
+  // The game did not open a box or modal window because too many loops are
+  // nested already (see TModalGuard); why says so.
+  virtual void ModalRefused(const std::string& why) { (void)why; }
 };

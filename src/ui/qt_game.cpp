@@ -42,6 +42,7 @@ class TAfterFirstPaint : public QObject {
 TQtGame::TQtGame(std::unique_ptr<IMediaPlayer> media) : platform_(std::move(media)) {}
 
 TQtGame::~TQtGame() {
+  platform_.RouteBoxesThrough(platform_);
   views_.clear();  // views unhook from their models before the models go
   game_.reset();
 }
@@ -99,6 +100,7 @@ void TQtGame::RunWhileShown(TFormView& view, TWindowTimer& timer, QTimer& qtTime
 
 void TQtGame::Start(bool withSplash) {
   game_ = std::make_unique<TGame>(platform_);
+  platform_.RouteBoxesThrough(game_->Platform);
   platform_.StartClocks(&game_->frmMain->Timers);
 
   if (withSplash) RunSplash();

@@ -55,9 +55,11 @@ void TQtPlatform::Guarded(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& e) {
-    ShowError(e.what());
+    boxes_->ShowError(e.what());
   }
 }
+
+void TQtPlatform::ModalRefused(const std::string&) { QApplication::beep(); }
 
 QWidget* TQtPlatform::ActiveView() const {
   if (QWidget* w = QApplication::activeModalWidget()) return w;

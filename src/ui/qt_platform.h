@@ -39,8 +39,13 @@ class TQtPlatform : public IPlatform {
   void RestartWakeTimer(int64_t periodMs) override;
   IMediaPlayer& Media() override;
 
+  void ModalRefused(const std::string& why) override;
+
   // Runs a handler of the game, sending what it throws to the error box.
   void Guarded(const std::function<void()>& handler);
+  // The game's own guard of its boxes, which the error box of Guarded goes
+  // through too once the game exists.
+  void RouteBoxesThrough(IPlatform& boxes) { boxes_ = &boxes; }
 
  private:
   // A box without an owner window: the game's windows stay usable.
@@ -53,6 +58,7 @@ class TQtPlatform : public IPlatform {
   TClockList* clocks_ = nullptr;
   QHash<TWindow*, TFormView*> views_;
   TFormView* main_ = nullptr;
+  IPlatform* boxes_ = this;
 };
 
 // The application's title, shown on boxes and in the task bar.

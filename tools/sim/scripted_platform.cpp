@@ -5,6 +5,7 @@
 #include "core/clock_list.h"
 #include "core/control.h"
 #include "core/window_timer.h"
+#include "sim/script_text.h"
 
 void TScriptedMedia::Open(const std::string& relativePath) {
   ++attempts;
@@ -79,6 +80,8 @@ void TScriptedPlatform::ShowModal(TWindow& window) {
   window.SetVisible(true);
   RunUntilClosed(Push(TOpenModal::Kind::Window, {}, {}, &window));
 }
+
+void TScriptedPlatform::ModalRefused(const std::string& why) { throw TScriptError{why}; }
 
 void TScriptedPlatform::RestartWakeTimer(int64_t periodMs) {
   period_ = periodMs;

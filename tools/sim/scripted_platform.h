@@ -71,6 +71,8 @@ class TScriptedPlatform : public IPlatform {
   int64_t NowMs() override { return now_; }
   void RestartWakeTimer(int64_t periodMs) override;
   IMediaPlayer& Media() override { return media_; }
+  // The game refused one more nested loop: the file stops there.
+  void ModalRefused(const std::string& why) override;
 
   // Lets ms of virtual time pass, waking the clock list on its period. A modal
   // opened by a clock suspends the wait, which goes on with its remaining

@@ -1,0 +1,44 @@
+#include "core/modal_guard.h"
+
+#include <algorithm>
+
+template <typename Show>
+bool TModalGuard::Enter(TOpen entry, Show show) {
+  if (std::find(open_.begin(), open_.end(), entry) != open_.end()) return false;
+  if (Depth() >= kMaxDepth) {
+    inner_.ModalRefused("more than " + std::to_string(kMaxDepth) +
+                        " modal windows and boxes would be open at once");
+    return false;
+  }
+  open_.push_back(std::move(entry));
+  // Loops close in the reverse order of opening, however they end.
+  struct TPop {
+    std::vector<TOpen>& open;
+    ~TPop() { open.pop_back(); }
+  } pop{open_};
+  show();
+  return true;
+}
+
+void TModalGuard::ShowMessage(const std::string& text) {
+  Enter({Kind::Message, text, {}, nullptr}, [&] { inner_.ShowMessage(text); });
+}
+
+void TModalGuard::ShowWarning(const std::string& text, const std::string& title) {
+  Enter({Kind::Warning, text, title, nullptr}, [&] { inner_.ShowWarning(text, title); });
+}
+
+std::optional<bool> TModalGuard::Ask(const std::string& text, const std::string& caption) {
+  bool yes = false;
+  if (!Enter({Kind::Question, text, caption, nullptr}, [&] { yes = inner_.AskYesNo(text, caption); }))
+    return std::nullopt;
+  return yes;
+}
+
+void TModalGuard::ShowError(const std::string& text) {
+  Enter({Kind::Error, text, {}, nullptr}, [&] { inner_.ShowError(text); });
+}
+
+void TModalGuard::ShowModal(TWindow& window) {
+  Enter({Kind::Window, {}, {}, &window}, [&] { inner_.ShowModal(window); });
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Every box and modal window the game opens goes through here on its way to
+// the platform. Two rules keep the nested loops in hand, the same on screen
+// and in the headless driver:
+//  * a box that is open already with the same text is not opened again (an
+//    ownerless warning leaves its shop usable, so the same click could stack
+//    one box, and one nested loop, per click);
+//  * no more than kMaxDepth loops nest; past that the new one is refused and
+//    the platform is told (the driver stops there, the screen beeps).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/platform.h"
+
+class TModalGuard : public IPlatform {
+ public:
+  static constexpr int kMaxDepth = 200;
+
+  explicit TModalGuard(IPlatform& inner) : inner_(inner) {}
+
+  void ShowMessage(const std::string& text) override;
+  void ShowWarning(const std::string& text, const std::string& title) override;
+  // No answer when the question is open already or may not be opened: the
+  // question that is open decides.
+  std::optional<bool> Ask(const std::string& text, const std::string& caption);
+  bool AskYesNo(const std::string& text, const std::string& caption) override {
+    return Ask(text, caption).value_or(false);
+  }
+  void ShowError(const std::string& text) override;
+  // A window already open modally is not opened a second time.
+  void ShowModal(TWindow& window) override;
+
+  void Terminate() override { inner_.Terminate(); }
+  void Minimise() override { inner_.Minimise(); }
+  void StartWindowDrag() override { inner_.StartWindowDrag(); }
+  int64_t NowMs() override { return inner_.NowMs(); }
+  void RestartWakeTimer(int64_t periodMs) override { inner_.RestartWakeTimer(periodMs); }
+  IMediaPlayer& Media() override { return inner_.Media(); }
+  void ModalRefused(const std::string& why) override { inner_.ModalRefused(why); }
+
+  // Loops open through this guard right now.
+  int Depth() const { return static_cast<int>(open_.size()); }
+
+ private:
+  enum class Kind { Message, Warning, Question, Error, Window };
+  struct TOpen {
+    Kind kind;
+    std::string text;
+    std::string title;
+    const TWindow* window;
+    bool operator==(const TOpen&) const = default;
+  };
+  // Runs show() as one more nested loop unless the rules say no; false then.
+  template <typename Show>
+  bool Enter(TOpen entry, Show show);
+
+  IPlatform& inner_;
+  std::vector<TOpen> open_;
+};

@@ -41,5 +41,34 @@ for f in "$tmp"/*.scn; do
     status=1
   fi
 done
+# What is not a scenario file is refused at once, naming it: a folder, a
+# device, a FIFO nobody writes into, a file too large to be one. A line past
+# the limit is refused at its number, and an error line quotes only a short
+# piece of the token it names.
+mkfifo "$tmp/fifo.scn"
+truncate -s 17M "$tmp/huge.scn"
+for f in "$tmp" /dev/zero /dev/null "$tmp/fifo.scn" "$tmp/huge.scn" "$tmp/missing.scn"; do
+  err=$(timeout 10 "$sim" "$f" 2>&1 >/dev/null)
+  rc=$?
+  if [ $rc -ne 2 ] || ! grep -q "^$f:0: error" <<<"$err"; then
+    echo "FAIL $f as a scenario: exit $rc, stderr: $err"
+    status=1
+  fi
+done
+{ echo "wait 100"; head -c 70000 /dev/zero | tr '\0' 'x'; echo; } >"$tmp/long-line.scn"
+{ echo "wait 100"; printf 'click frmMain.'; head -c 60000 /dev/zero | tr '\0' 'x'; echo; } \
+  >"$tmp/long-token.scn"
+{ echo "expect GameState.Mood 101"; printf 'expect message "'; head -c 60000 /dev/zero | tr '\0' 'x'; echo '"'; } \
+  >"$tmp/long-message.scn"
+for want in long-line.scn:2 long-token.scn:2 long-message.scn:2; do
+  f=$tmp/${want%%:*}
+  err=$("$sim" "$f" 2>&1)
+  rc=$?
+  if [ $rc -eq 0 ] || ! grep -q "^$f:${want##*:}: " <<<"$err" || [ "$(wc -c <<<"$err")" -gt 1000 ]; then
+    echo "FAIL $want: exit $rc, $(wc -c <<<"$err") bytes of output: ${err:0:300}"
+    status=1
+  fi
+done
+
 [ $status -eq 0 ] && echo "driver errors: all refused as expected"
 exit $status

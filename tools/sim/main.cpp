@@ -1,11 +1,11 @@
 // kvarnus-sim FILE...: plays scenario files against the game without a window
 // toolkit and reports "N passed, M failed". Exit status 0 when every expect
 // held, 1 when one failed, 2 when a file could not be run.
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "sim/scenario_file.h"
 #include "sim/scenario_runner.h"
 
 int main(int argc, char** argv) {
@@ -16,15 +16,14 @@ int main(int argc, char** argv) {
   int passed = 0, failed = 0;
   bool error = false;
   for (int i = 1; i < argc; ++i) {
-    std::ifstream in(argv[i], std::ios::binary);
-    if (!in) {
-      std::cerr << argv[i] << ":0: error: cannot read the file\n";
+    TScenarioFile file = ReadScenarioFile(argv[i]);
+    if (!file.error.empty()) {
+      std::cerr << argv[i] << ":0: error: " << file.error << "\n";
       error = true;
       continue;
     }
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    TScenarioResult r = TScenarioRunner(argv[i], std::move(lines), std::cout, std::cerr).Run();
+    TScenarioResult r =
+        TScenarioRunner(argv[i], std::move(file.lines), std::cout, std::cerr).Run();
     passed += r.passed;
     failed += r.failed;
     error = error || r.error;

@@ -12,6 +12,7 @@
 #include "core/frm_main.h"
 #include "core/game.h"
 #include "core/registry.h"
+#include "sim/scenario_file.h"
 #include "sim/scripted_platform.h"
 
 namespace fs = std::filesystem;
@@ -81,10 +82,10 @@ TScenarioResult TScenarioRunner::Run() {
     StartProgram(musicMissing);
     RunUntil([] { return false; });
   } catch (const TScriptError& e) {
-    err_ << name_ << ":" << source_.Line() << ": error: " << e.message << "\n";
+    err_ << name_ << ":" << source_.Line() << ": error: " << Shortened(e.message) << "\n";
     result_.error = true;
   } catch (const std::exception& e) {
-    err_ << name_ << ":" << source_.Line() << ": error: " << e.what() << "\n";
+    err_ << name_ << ":" << source_.Line() << ": error: " << Shortened(e.what()) << "\n";
     result_.error = true;
   }
   game_.reset();
@@ -289,8 +290,8 @@ void TScenarioRunner::Check(const std::string& path, const std::string& expected
     return;
   }
   ++result_.failed;
-  out_ << name_ << ":" << source_.Line() << ": " << path << ": expected " << expected
-       << ", got " << got << "\n";
+  out_ << name_ << ":" << source_.Line() << ": " << path << ": expected " << Shortened(expected)
+       << ", got " << Shortened(got) << "\n";
 }
 
 void TScenarioRunner::Expect(const std::vector<TToken>& t) {

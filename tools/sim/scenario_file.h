@@ -1,0 +1,22 @@
+#pragma once
+// Reading a scenario file with bounds: only a regular file, opened without
+// waiting (a FIFO or a device is refused, not waited on), no larger than
+// kMaxScenarioBytes. Lines longer than kMaxLineBytes are refused when the
+// driver reaches them (TFileCommands).
+#include <cstddef>
+#include <string>
+#include <vector>
+
+inline constexpr size_t kMaxScenarioBytes = 16u << 20;
+inline constexpr size_t kMaxLineBytes = 64u << 10;
+
+struct TScenarioFile {
+  std::vector<std::string> lines;
+  std::string error;  // why the file cannot be run; empty when it can
+};
+
+TScenarioFile ReadScenarioFile(const std::string& path);
+
+// A piece of text short enough for an error line: at most maxBytes, cut at a
+// character boundary, with "…" where it was cut.
+std::string Shortened(const std::string& text, size_t maxBytes = 200);

@@ -84,6 +84,8 @@ void TSoakCommands::Attach(TScenarioRunner& runner) {
   game_ = nullptr;
   platform_ = nullptr;
   firstOfRun_ = true;
+  burstControl_ = nullptr;
+  burstLeft_ = 0;
   waitAsk_ = -1;
   languageFlags_.clear();
   ++programs_;
@@ -115,6 +117,16 @@ void TSoakCommands::CheckInvariants() {
 
   if (!platform_->Terminated() && !game_->frmMain->Visible())
     Broken("the program runs without its main window");
+  // However often the same click comes, a box is never open twice, and the
+  // nested loops stay far from the bound.
+  const auto& modals = platform_->Modals();
+  for (size_t i = 0; i < modals.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (modals[i]->IsBox() && !modals[i]->closed && !modals[j]->closed &&
+          modals[i]->kind == modals[j]->kind && modals[i]->text == modals[j]->text &&
+          modals[i]->title == modals[j]->title)
+        Broken("the box " + Quote(modals[i]->text) + " is open twice");
+  if (modals.size() > 20) Broken(std::to_string(modals.size()) + " modal loops are nested");
   if (const TOpenModal* box = platform_->TopBox(); box && box->kind == TOpenModal::Kind::Error)
     Broken("an exception escaped a handler: " + Quote(box->text));
 
@@ -189,6 +201,12 @@ bool TSoakCommands::WindDown(std::vector<TToken>& t) {
 }
 
 void TSoakCommands::Choose(std::vector<TToken>& t) {
+  if (burstLeft_ > 0) {
+    --burstLeft_;
+    if (burstControl_->Usable() && platform_->Accepts(burstControl_->Window()))
+      return void(t = {Word("click"), Word(PathOf(*burstControl_))});
+    burstLeft_ = 0;
+  }
   const TOpenModal* front = Front(*platform_);
   std::vector<TWindow*> reachable;
   for (TWindow* w : game_->Windows())
@@ -282,7 +300,13 @@ void TSoakCommands::EventOn(const std::vector<TWindow*>& windows, TWindow* modal
     }
     return;
   }
-  if (TControl* c = PickWeighted(clicks)) return void(t = {Word("click"), Word(PathOf(*c))});
+  if (TControl* c = PickWeighted(clicks)) {
+    if (random_.PerMillion(20000)) {  // and then it is clicked again and again
+      burstControl_ = c;
+      burstLeft_ = static_cast<int>(2 + random_.Below(100));
+    }
+    return void(t = {Word("click"), Word(PathOf(*c))});
+  }
   Wait(t);
 }
 

@@ -93,6 +93,9 @@ class TSoakCommands : public ICommandSource {
   TGame* game_ = nullptr;  // of the run, once it has started
   TScriptedPlatform* platform_ = nullptr;
   bool firstOfRun_ = false;
+  // A player who clicks one control again and again, boxes or not.
+  TControl* burstControl_ = nullptr;
+  int burstLeft_ = 0;
 
   // The memory cap holds after a refresh: a wait that has come back without
   // the game asking for anything meanwhile, and in which the refresh clock

@@ -56,7 +56,7 @@ void TFluidMediaPlayer::Open(const std::string& relativePath) {
   QuietAudioLibraries();
   ForgetSynthErrors();
 
-  const TMidiFile midi = ReadMidiFile(relativePath);
+  const TMidiFile midi = files_.Read(relativePath);
   auto impl = std::make_unique<TImpl>();
   impl->LengthTicks = midi.LengthTicks;
   impl->Settings = NewSettings();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/platform.h"
+#include "music/midi_file.h"
 #include "music/offline_render.h"
 #include "music/remembered_failure.h"
 
@@ -32,7 +33,8 @@ class TFluidMediaPlayer : public IMediaPlayer {
   // ALSA driver's default device) is tried before the synthesiser is built;
   // after it failed, Open throws that same error at once, touching nothing,
   // until music::kDeviceRetry has passed. Music still starts on its own once
-  // a device appears, kDeviceRetry later at most.
+  // a device appears, kDeviceRetry later at most. A file that failed is not
+  // read again while stat shows it unchanged (TMidiFileSource).
   void Open(const std::string& relativePath) override;
   // Plays on from the current position and returns at once; a piece standing
   // at its end starts again from the beginning. Does nothing before Open.
@@ -53,4 +55,6 @@ class TFluidMediaPlayer : public IMediaPlayer {
   std::unique_ptr<TImpl> impl_;
   // The last failure of the audio device.
   music::TRememberedFailure deviceFailure_;
+  // The music file, and the error it gave while it stays unchanged.
+  TMidiFileSource files_;
 };

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/platform.h"
 
@@ -136,24 +137,95 @@ int64_t MidiLengthTicks(const TBytes& bytes) {
   return length;
 }
 
+namespace {
+
+// A descriptor closed when it goes out of scope.
+class TFd {
+ public:
+  explicit TFd(int fd) : fd_(fd) {}
+  ~TFd() {
+    if (fd_ >= 0) close(fd_);
+  }
+  TFd(const TFd&) = delete;
+  TFd& operator=(const TFd&) = delete;
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+[[noreturn]] void Unreadable(const std::string& quoted, int error) {
+  if (error == ENOENT || error == ENOTDIR) throw TMediaError("Не найден файл музыки " + quoted + ".");
+  throw TMediaError("Не удалось прочитать файл музыки " + quoted + ": " + std::strerror(error) + ".");
+}
+
+[[noreturn]] void TooLarge(const std::string& quoted, const std::string& size) {
+  throw TMediaError("Файл музыки " + quoted + " слишком велик: " + size +
+                    " байт, а допустимо не больше " + std::to_string(kMaxMidiFileBytes) + ".");
+}
+
+// Only a plain file of a sane size is read at all.
+void CheckKind(const struct stat& info, const std::string& quoted) {
+  const char* what = nullptr;
+  if (S_ISDIR(info.st_mode)) {
+    what = "это папка";
+  } else if (S_ISFIFO(info.st_mode)) {
+    what = "это именованный канал";
+  } else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
+    what = "это устройство";
+  } else if (S_ISSOCK(info.st_mode)) {
+    what = "это сокет";
+  } else if (!S_ISREG(info.st_mode)) {
+    what = "это не обычный файл";
+  }
+  if (what) throw TMediaError(quoted + " не является MIDI-файлом: " + what + ".");
+  if (info.st_size > kMaxMidiFileBytes) TooLarge(quoted, std::to_string(info.st_size));
+}
+
+// The whole file, read to its end but never past the limit: a file that
+// grows while it is read is cut off there rather than followed.
+TBytes ReadBounded(int fd, off_t size, const std::string& quoted) {
+  const size_t limit = static_cast<size_t>(kMaxMidiFileBytes);
+  // One byte more than stat says, to see the end without a second pass.
+  TBytes bytes(std::min(static_cast<size_t>(std::max<off_t>(size, 0)), limit) + 1);
+  size_t got = 0;
+  for (;;) {
+    if (got == bytes.size()) {
+      if (got > limit) TooLarge(quoted, "больше " + std::to_string(limit));
+      bytes.resize(std::min(limit + 1, 2 * got));
+    }
+    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Unreadable(quoted, errno);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
+  bytes.shrink_to_fit();
+  return bytes;
+}
+
+}  // namespace
+
 TMidiFile ReadMidiFile(const std::string& path) {
-  namespace fs = std::filesystem;
   TMidiFile midi;
   midi.Path = NormaliseSeparators(path);
   const std::string quoted = "«" + midi.Path + "»";
 
-  std::error_code error;
-  const fs::file_status status = fs::status(midi.Path, error);
-  if (!fs::exists(status)) throw TMediaError("Не найден файл музыки " + quoted + ".");
-  if (fs::is_directory(status)) {
-    throw TMediaError(quoted + " не является MIDI-файлом: это папка.");
-  }
-
-  std::ifstream in(midi.Path, std::ios::binary);
-  if (in) midi.Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
-    throw TMediaError("Не удалось прочитать файл музыки " + quoted + ": " + std::strerror(errno) + ".");
-  }
+  // Looked at before it is opened: opening a device may do something by
+  // itself, and a pipe without a writer would wait for one.
+  struct stat info {};
+  if (stat(midi.Path.c_str(), &info) != 0) Unreadable(quoted, errno);
+  CheckKind(info, quoted);
+  // Whatever the name leads to by now, opening does not wait, and what was
+  // opened is checked again.
+  const TFd fd(open(midi.Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.Get() < 0) Unreadable(quoted, errno);
+  if (fstat(fd.Get(), &info) != 0) Unreadable(quoted, errno);
+  CheckKind(info, quoted);
+  midi.Bytes = ReadBounded(fd.Get(), info.st_size, quoted);
 
   try {
     midi.LengthTicks = MidiLengthTicks(midi.Bytes);
@@ -161,4 +233,34 @@ TMidiFile ReadMidiFile(const std::string& path) {
     throw TMediaError("Файл " + quoted + " не является MIDI-файлом: " + e.what() + ".");
   }
   return midi;
+}
+
+bool operator==(const TFileStamp& a, const TFileStamp& b) {
+  const auto same = [](const timespec& x, const timespec& y) {
+    return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec;
+  };
+  return a.Device == b.Device && a.Inode == b.Inode && a.Size == b.Size &&
+         same(a.Modified, b.Modified) && same(a.Changed, b.Changed);
+}
+
+std::optional<TFileStamp> StampOf(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return std::nullopt;
+  return TFileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+TMidiFile TMidiFileSource::Read(const std::string& path) {
+  const std::string normal = NormaliseSeparators(path);
+  const std::optional<TFileStamp> stamp = StampOf(normal);
+  if (failure_ && stamp && failure_->Path == normal && failure_->Stamp == *stamp) {
+    throw TMediaError(failure_->Message);
+  }
+  failure_.reset();
+  try {
+    return read_(path);
+  } catch (const TMediaError& e) {
+    // A missing file costs a stat as it is; nothing to remember.
+    if (stamp) failure_ = TFailure{normal, *stamp, e.what()};
+    throw;
+  }
 }

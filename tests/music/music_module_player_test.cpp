@@ -3,6 +3,10 @@
 // boundary (no sound card needed: the module's own device error comes back).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "music/music_module_player.h"
@@ -93,4 +97,45 @@ TEST(MusicModulePlayer, TheRealDeviceCheckGivesAReasonOrNothing) {
     EXPECT_EQ(why.rfind("Не удалось открыть звуковое устройство", 0), 0u) << why;
   }
   EXPECT_EQ(TMusicModulePlayer::ProbeDefaultDevice(), why);
+}
+
+// The module's player remembers a bad file, and the game, asking through this
+// player, still gets to ask every second: a stat answers, and the mended file
+// is taken.
+TEST(MusicModulePlayer, ABadFileIsAnsweredByTheModuleFromMemoryUntilMended) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kvarnus-music-module-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string tune = (dir / "tune.mid").string();
+  ASSERT_EQ(mkfifo(tune.c_str(), 0600), 0);
+
+  TFakeWorld world;
+  world.deviceError = "";
+  TMusicModulePlayer player = world.Player();
+  alarm(20);  // a player waiting on the pipe ends the test program
+  const auto error = [&] {
+    try {
+      player.Open(tune);
+    } catch (const TMediaError& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  const std::string first = error();
+  EXPECT_NE(first.find("это именованный канал"), std::string::npos) << first;
+  for (int second = 1; second <= 3; ++second) {
+    world.now += std::chrono::seconds(1);
+    EXPECT_FALSE(player.RemembersFailure());
+    EXPECT_EQ(error(), first);
+  }
+  alarm(0);
+
+  std::filesystem::remove(tune);
+  std::filesystem::copy_file(std::string(KVARNUS_SOURCE_DIR) + "/Sound/bumer_2.mid", tune);
+  const std::string mended = error();
+  if (!mended.empty()) {  // a machine without a sound card
+    EXPECT_NE(mended.find("звуковое устройство"), std::string::npos) << mended;
+  }
+  std::filesystem::remove_all(dir);
 }

@@ -1,13 +1,6 @@
 #include "persistence/save_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <span>
 
@@ -21,7 +14,9 @@ const char* const kLoadFailed = "Ошибка загрузки игры";
 const char* const kSaveFailed = "Ошибка записи карты игры в файл `SaveGave.sav` ERROR";
 constexpr char kExtensionTag[4] = {'K', 'V', 'X', '1'};
 constexpr size_t kExtensionSize = 4 + 6 * 4 + 4;
-constexpr size_t kMaxReadBytes = 64 * 1024;  // far more than any save can hold
+// The most a save's bytes can take: every record byte 0x0A doubled, then the
+// extension. Whatever follows is ignored, so it is not read.
+constexpr size_t kMaxSaveBytes = 2 * kRecordSize + kExtensionSize;
 
 // The texts the codes stand for; code 0 is always "".
 constexpr const char* kDiskTexts[] = {"",      "100 Mb", "800 Mb", "1 Gb",  "4 Gb",
@@ -131,16 +126,6 @@ std::optional<std::array<int32_t, 6>> ReadExtension(std::string_view rest, const
   return values;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string EncodeSave(const TGame& game) {
@@ -191,34 +176,16 @@ void ApplySave(TGame& game, const TSavedGame& save) {
   for (int i = 0; i < 6; ++i) game.frmMain->LanguageLabel(i + 1).SetVisible(r[kLanguages + i] != 0);
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes, const TWriteFn& write) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
-  ::fchmod(fd, 0644);
-  bool ok = write ? write(fd, bytes) : WriteAll(fd, bytes);
-  ok = ok && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  // Only a complete file takes the old one's place.
-  ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
-}
-
 void SaveGame(TGame& game) {
   if (!ReplaceFile(kSaveFileName, EncodeSave(game))) game.Platform.ShowMessage(kSaveFailed);
 }
 
 void LoadGame(TGame& game) {
-  std::ifstream in(kSaveFileName, std::ios::binary);
-  std::string bytes;
-  if (in) {
-    bytes.resize(kMaxReadBytes);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-  }
-  // A folder, an unreadable file or one cut short changes nothing.
-  std::optional<TSavedGame> save = in.bad() ? std::nullopt : DecodeSave(bytes);
+  // No file, a folder, a pipe, a device, a file far too large, a read error or
+  // a file cut short: the message, and nothing changes.
+  const std::optional<std::string> bytes =
+      ReadRegularFile(kSaveFileName, kMaxSaveFileBytes, kMaxSaveBytes);
+  const std::optional<TSavedGame> save = bytes ? DecodeSave(*bytes) : std::nullopt;
   if (!save) return game.Platform.ShowMessage(kLoadFailed);
   ApplySave(game, *save);
 }

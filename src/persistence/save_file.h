@@ -11,16 +11,20 @@
 // and its values agree with the record.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "persistence/save_io.h"
 
 class TGame;
 struct TGameState;
 
 inline constexpr const char* kSaveFileName = "SaveGave.sav";
 inline constexpr size_t kRecordSize = 48;
+// A file larger than this is no save: loading refuses it unread. Far above the
+// largest save, which leaves room for the bytes after a save that are ignored.
+inline constexpr size_t kMaxSaveFileBytes = 64 * 1024;
 using TRecord = std::array<uint8_t, kRecordSize>;
 
 // The values a save holds, apart from the six tool flags' labels.
@@ -36,12 +40,6 @@ std::string EncodeSave(const TGame& game);
 std::optional<TSavedGame> DecodeSave(std::string_view bytes);
 // Puts a decoded save into the running game, all at once.
 void ApplySave(TGame& game, const TSavedGame& save);
-
-// Writes bytes as the file at path without ever leaving it half written:
-// a temporary file in the same folder, flushed, then renamed over the old
-// one. write is how bytes reach the open file (a test may make it fail).
-using TWriteFn = std::function<bool(int fd, std::string_view bytes)>;
-bool ReplaceFile(const std::string& path, std::string_view bytes, const TWriteFn& write = {});
 
 // The Save and Load buttons.
 void SaveGame(TGame& game);

@@ -100,9 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   TProgram fromFile;
   LoadGame(fromFile.game);
-  // A file too short for a record changes nothing.
+  // A file too short for a record, or too large to be a save, changes nothing.
   static const TProgram fresh;
-  if (!SameLoad(save ? loaded : fresh, fromFile))
+  const bool loads = save && size <= kMaxSaveFileBytes;
+  if (!SameLoad(loads ? loaded : fresh, fromFile))
     Fault("loading the file differs from decoding its bytes");
 
   // The loaded game goes on: one refresh tick brings the windows into line.

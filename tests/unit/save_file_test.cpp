@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 #include "core/frm_main.h"
 #include "core/game.h"
@@ -126,6 +129,130 @@ TEST_F(ReplaceFileTest, AFolderInTheFilesPlaceIsNotReplaced) {
   EXPECT_FALSE(ReplaceFile(path.string(), "save"));
   EXPECT_TRUE(fs::is_directory(path));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+// The Load button in a working folder of its own. Every message box is
+// noted and closed at once.
+class LoadFromFolder : public ReplaceFileTest {
+ protected:
+  void SetUp() override {
+    ReplaceFileTest::SetUp();
+    previous = fs::current_path();
+    fs::current_path(dir);
+    platform.SetNestedLoop([this](const std::function<bool()>&) {
+      TOpenModal& box = *platform.Modals().back();
+      messages.push_back(box.text);
+      box.closed = true;
+    });
+  }
+  void TearDown() override {
+    fs::current_path(previous);
+    ReplaceFileTest::TearDown();
+  }
+
+  // A load that waits on the file ends the test program rather than hang it.
+  void Load() {
+    std::signal(SIGALRM, [](int) {
+      static const char kText[] = "LoadGame is blocked on the save file\n";
+      (void)!::write(2, kText, sizeof kText - 1);
+      ::_exit(1);
+    });
+    ::alarm(20);
+    LoadGame(game);
+    ::alarm(0);
+  }
+
+  // The bytes of a save whose Wage, 500, travels in the extension.
+  static std::string ASave() {
+    TScriptedPlatform otherPlatform;
+    TGame other(otherPlatform);
+    other.GameState.Money = 777;
+    other.GameState.Wage = 500;
+    return EncodeSave(other);
+  }
+
+  fs::path previous;
+  TScriptedPlatform platform;
+  TGame game{platform};
+  std::vector<std::string> messages;
+};
+
+void WriteFile(const char* name, const std::string& bytes, off_t size) {
+  std::ofstream(name, std::ios::binary) << bytes;
+  ASSERT_EQ(::truncate(name, size), 0);  // sparse: the zeros take no disk
+}
+
+struct TLoadCase {
+  const char* what;
+  std::function<void()> make;  // makes SaveGave.sav in the working folder
+  bool loads;
+};
+
+TEST_F(LoadFromFolder, OnlyARegularFileOfSensibleSizeLoads) {
+  const std::string save = ASave();
+  const off_t limit = static_cast<off_t>(kMaxSaveFileBytes);
+  const TLoadCase cases[] = {
+      {"a named pipe nobody writes", [] { ASSERT_EQ(::mkfifo(kSaveFileName, 0600), 0); }, false},
+      {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", kSaveFileName); }, false},
+      {"a link to /dev/urandom", [] { fs::create_symlink("/dev/urandom", kSaveFileName); },
+       false},
+      {"a save and zeros up to the limit", [&] { WriteFile(kSaveFileName, save, limit); }, true},
+      {"a save and zeros one byte beyond", [&] { WriteFile(kSaveFileName, save, limit + 1); },
+       false},
+      {"a save and 10 GiB of zeros", [&] { WriteFile(kSaveFileName, save, off_t{10} << 30); },
+       false},
+      {"a link to a save",
+       [&] {
+         WriteFile("elsewhere.sav", save, static_cast<off_t>(save.size()));
+         fs::create_symlink("elsewhere.sav", kSaveFileName);
+       },
+       true},
+  };
+  for (const TLoadCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
+    messages.clear();
+    game.GameState.Money = 12000;
+    game.GameState.Wage = 0;
+    const TGameState before = game.GameState;
+    c.make();
+    Load();
+    if (c.loads) {
+      EXPECT_TRUE(messages.empty());
+      EXPECT_EQ(game.GameState.Money, 777);
+      EXPECT_EQ(game.GameState.Wage, 500);
+    } else {
+      EXPECT_EQ(messages, std::vector<std::string>{"Ошибка загрузки игры"});
+      EXPECT_TRUE(game.GameState == before);
+    }
+  }
+}
+
+TEST_F(LoadFromFolder, TheLargestSaveIsReadWhole) {
+  // Every record byte 0A, written 0D 0A, but Wage FF; its extension holds
+  // the same numbers with Wage 500, so it counts only when read to its end.
+  TScriptedPlatform otherPlatform;
+  TGame other(otherPlatform);
+  TGameState& s = other.GameState;
+  s.DiscoVisits = s.MemoryMb = s.Mood = s.Experience = 0x0A;
+  s.BankBalance = 0x0A0A;
+  s.Wage = 500;
+  const std::string encoded = EncodeSave(other);
+  const std::string extension = encoded.substr(encoded.size() - 32);
+  ASSERT_EQ(extension.substr(0, 4), "KVX1");
+  std::string bytes;
+  for (size_t i = 0; i < kRecordSize; ++i) bytes += i == 37 ? "\xFF" : "\x0D\x0A";
+  bytes += extension;
+  ASSERT_EQ(bytes.size(), 2 * kRecordSize - 1 + 32);
+  WriteFile(kSaveFileName, bytes, static_cast<off_t>(bytes.size()));
+
+  Load();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(game.GameState.Wage, 500);
+  EXPECT_EQ(game.GameState.BankBalance, 0x0A0A);
+  EXPECT_EQ(game.GameState.Money, 0x0A0A0A0A);
+  EXPECT_EQ(game.GameState.HasMailbox, 1);
+  EXPECT_TRUE(game.frmMain->LanguageLabel(6).Visible());
 }
 
 }  // namespace

@@ -155,6 +155,42 @@ TEST_F(Binding, AnOwnerlessBoxOverAModalWindowTakesClicksAndLeavesItUsable) {
   EXPECT_TRUE(boxWithTheShop);
 }
 
+// Clicking an item out of stock again while its warning is open, on the
+// shop the warning leaves usable, raises no second warning.
+TEST_F(Binding, TheSameWarningIsNotStackedByRepeatedClicks) {
+  TWindow& shop = *state().frmSoft;
+  state().frmSoft->Button[8]->SetEnabled(true);
+  auto* aids = game.View("frmSoft")->findChild<QPushButton*>("Button9");
+  int most = 0, clicks = 0;
+  // Runs inside whichever loop is innermost (a fresh timer each time, as a
+  // timer does not fire again inside its own handler): while a warning is
+  // open the item is clicked again, five times; then every box is answered.
+  std::function<void()> step = [&] {
+    std::vector<QMessageBox*> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) open.push_back(box);
+    most = std::max(most, static_cast<int>(open.size()));
+    if (clicks == 5) {
+      for (QMessageBox* box : open) box->button(QMessageBox::Ok)->click();
+      return;
+    }
+    QTimer::singleShot(0, step);
+    if (!open.empty()) {
+      ++clicks;
+      aids->click();
+    }
+  };
+  QTimer::singleShot(0, step);
+  QTimer::singleShot(0, [&] {  // inside the shop's loop
+    aids->click();
+    shop.SetVisible(false);
+  });
+  game.Platform().ShowModal(shop);
+  EXPECT_EQ(clicks, 5);
+  EXPECT_EQ(most, 1);
+  EXPECT_EQ(state().Modals.Depth(), 0);
+}
+
 TEST_F(Binding, HandlerErrorsReachTheErrorBoxAndTheGameGoesOn) {
   state().frmMain->New.OnClick = [] { throw std::runtime_error("Сбой обработчика"); };
   QString shown;

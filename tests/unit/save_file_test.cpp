@@ -1,13 +1,19 @@
 #include "persistence/save_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include "core/frm_main.h"
@@ -129,6 +135,127 @@ TEST_F(ReplaceFileTest, AFolderInTheFilesPlaceIsNotReplaced) {
   EXPECT_FALSE(ReplaceFile(path.string(), "save"));
   EXPECT_TRUE(fs::is_directory(path));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+struct TTemporaryCase {
+  const char* name;
+  enum Kind { File, Folder, Link } kind;
+  bool old;       // last written an hour ago
+  bool locked;    // another game holds its lock, writing it now
+  bool survives;  // the save leaves it in place
+};
+
+TEST_F(ReplaceFileTest, TheNextSaveRemovesLeftOverTemporariesButNoneBeingWritten) {
+  const TTemporaryCase cases[] = {
+      {"SaveGave.sav.a1B2c3", TTemporaryCase::File, true, false, false},
+      {"SaveGave.sav.ZZZZZZ", TTemporaryCase::File, true, false, false},
+      // Another running game is writing this one.
+      {"SaveGave.sav.locked", TTemporaryCase::File, true, true, true},
+      // Just made by another game that may not have taken its lock yet.
+      {"SaveGave.sav.fresh1", TTemporaryCase::File, false, false, true},
+      // Not a temporary of this save.
+      {"SaveGave.sav.abc12", TTemporaryCase::File, true, false, true},
+      {"SaveGave.sav.abc1234", TTemporaryCase::File, true, false, true},
+      {"SaveGave.sav.ab-123", TTemporaryCase::File, true, false, true},
+      {"SaveGave.savXabc123", TTemporaryCase::File, true, false, true},
+      {"Another.sav.abc123", TTemporaryCase::File, true, false, true},
+      {"SaveGave.sav.dir123", TTemporaryCase::Folder, true, false, true},
+      // A link, to an old file outside the pattern, is neither followed nor removed.
+      {"SaveGave.sav.lnk123", TTemporaryCase::Link, true, false, true},
+  };
+  const fs::path path = dir / "SaveGave.sav";
+  const fs::path target = dir / "elsewhere";
+  std::ofstream(target) << "the player's own file";
+  fs::last_write_time(target, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  std::vector<int> locks;
+  for (const TTemporaryCase& c : cases) {
+    const fs::path p = dir / c.name;
+    if (c.kind == TTemporaryCase::Link) {
+      fs::create_symlink(target, p);
+      continue;
+    }
+    if (c.kind == TTemporaryCase::Folder) fs::create_directory(p);
+    if (c.kind == TTemporaryCase::File) std::ofstream(p) << "part of a save";
+    if (c.old) fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    if (c.locked) {
+      locks.push_back(::open(p.c_str(), O_RDONLY | O_CLOEXEC));
+      ASSERT_EQ(::flock(locks.back(), LOCK_EX | LOCK_NB), 0) << c.name;
+    }
+  }
+
+  EXPECT_TRUE(ReplaceFile(path.string(), "save"));
+  EXPECT_EQ(ReadAll(path), "save");
+  for (const TTemporaryCase& c : cases)
+    EXPECT_EQ(fs::exists(fs::symlink_status(dir / c.name)), c.survives) << c.name;
+  EXPECT_EQ(ReadAll(target), "the player's own file");
+  for (int fd : locks) ::close(fd);
+}
+
+TEST_F(ReplaceFileTest, TwoGamesSavingAtOnceBothSucceed) {
+  // Locks are taken per open file, so two threads stand for two programs.
+  const std::string path = (dir / "SaveGave.sav").string();
+  const auto saveOften = [&path](std::string bytes, int& failures) {
+    for (int i = 0; i < 100; ++i) failures += ReplaceFile(path, bytes) ? 0 : 1;
+  };
+  int failuresA = 0, failuresB = 0;
+  std::thread a(saveOften, "game A", std::ref(failuresA));
+  std::thread b(saveOften, "game B", std::ref(failuresB));
+  a.join();
+  b.join();
+  EXPECT_EQ(failuresA, 0);
+  EXPECT_EQ(failuresB, 0);
+  const std::string last = ReadAll(path);
+  EXPECT_TRUE(last == "game A" || last == "game B") << last;
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+std::string Octal(unsigned mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", mode & 07777);
+  return text;
+}
+
+// The process's umask for one scope.
+class TUmask {
+ public:
+  explicit TUmask(mode_t mask) : previous_(::umask(mask)) {}
+  ~TUmask() { ::umask(previous_); }
+
+ private:
+  mode_t previous_;
+};
+
+struct TModeCase {
+  int existing;  // the permission bits of the save replaced; -1: there is none
+  mode_t umask;
+  mode_t expected;
+};
+
+TEST_F(ReplaceFileTest, AReplacedSaveKeepsItsModeAndANewOneFollowsTheUmask) {
+  const TModeCase cases[] = {
+      {-1, 022, 0644}, {-1, 077, 0600}, {-1, 002, 0664},
+      {0600, 022, 0600}, {0666, 077, 0666}, {0640, 002, 0640}, {0000, 022, 0000},
+  };
+  const fs::path path = dir / "SaveGave.sav";
+  for (const TModeCase& c : cases) {
+    SCOPED_TRACE("existing " + (c.existing < 0 ? "none" : Octal(c.existing)) + ", umask " +
+                 Octal(c.umask));
+    fs::remove(path);
+    if (c.existing >= 0) {
+      std::ofstream(path) << "old save";
+      ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(c.existing)), 0);
+    }
+    {
+      const TUmask umask(c.umask);
+      EXPECT_TRUE(ReplaceFile(path.string(), "new save"));
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(Octal(st.st_mode), Octal(c.expected));
+    // Readable again for a test that does not run as root.
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    EXPECT_EQ(ReadAll(path), "new save");
+  }
 }
 
 // The Load button in a working folder of its own. Every message box is

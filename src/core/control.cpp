@@ -88,7 +88,26 @@ bool TControl::Usable() const {
 void TWindow::SetVisible(bool v) {
   if (visible_ == v) return;
   visible_ = v;
-  if (OnVisibleChanged) OnVisibleChanged(v);
+  // A listener may remove itself or others while it is told: those removed
+  // meanwhile are not told.
+  std::vector<int> ids;
+  for (const auto& [id, l] : visibilityListeners_) ids.push_back(id);
+  for (int id : ids) {
+    auto it = std::find_if(visibilityListeners_.begin(), visibilityListeners_.end(),
+                           [id](const auto& entry) { return entry.first == id; });
+    if (it == visibilityListeners_.end()) continue;
+    VisibilityListener l = it->second;  // a copy: the list may change under the call
+    l(v);
+  }
+}
+
+int TWindow::AddVisibilityListener(VisibilityListener l) {
+  visibilityListeners_.emplace_back(++nextListenerId_, std::move(l));
+  return nextListenerId_;
+}
+
+void TWindow::RemoveVisibilityListener(int id) {
+  std::erase_if(visibilityListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 TControl& TWindow::Make(std::string name, ControlKind kind, TControl* parent) {
@@ -101,4 +120,16 @@ TControl* TWindow::Find(std::string_view name) const {
   for (TControl* c : controls_)
     if (c->Name() == name) return c;
   return nullptr;
+}
+
+TControl* PointerMoveTarget(TControl& c) {
+  // Disabled is disabled along the parent chain, as in the toolkit.
+  auto takesPointer = [](const TControl* t) {
+    for (; t; t = t->Parent())
+      if (!t->Enabled()) return false;
+    return true;
+  };
+  TControl* target = &c;
+  while (target && !takesPointer(target)) target = target->Parent();
+  return target;
 }

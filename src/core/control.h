@@ -92,6 +92,11 @@ class TControl {
   int32_t max_ = INT32_MAX;
 };
 
+// Where a pointer move over c lands: a disabled control takes no pointer
+// events, so the move goes to the surface under it, the nearest parent that
+// takes them; null for the window's own surface.
+TControl* PointerMoveTarget(TControl& c);
+
 class TWindow {
  public:
   using ChangeListener = std::function<void(TControl&, Prop)>;
@@ -114,7 +119,12 @@ class TWindow {
 
   // One listener per window (the screen binding); null when headless.
   void SetChangeListener(ChangeListener l) { listener_ = std::move(l); }
-  std::function<void(bool)> OnVisibleChanged;
+  // Told of every change of the window's visibility, in the order added
+  // (the screen's mirror, a modal loop waiting for the window to close, a
+  // timer that runs while it is shown). The id removes the listener again.
+  using VisibilityListener = std::function<void(bool)>;
+  int AddVisibilityListener(VisibilityListener l);
+  void RemoveVisibilityListener(int id);
   std::function<void()> OnMouseMove;  // the window's own surface
 
  private:
@@ -128,4 +138,6 @@ class TWindow {
   std::deque<TControl> owned_;
   std::vector<TControl*> controls_;
   ChangeListener listener_;
+  std::vector<std::pair<int, VisibilityListener>> visibilityListeners_;
+  int nextListenerId_ = 0;
 };

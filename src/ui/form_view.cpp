@@ -100,14 +100,14 @@ TFormView::TFormView(const TFormSpec& spec, TWindow* model, Guard guard)
   }
   if (model_) {
     model_->SetChangeListener([this](TControl& c, Prop p) { Apply(c, p); });
-    model_->OnVisibleChanged = [this](bool on) { setVisible(on); };
+    visibilityListener_ = model_->AddVisibilityListener([this](bool on) { setVisible(on); });
   }
 }
 
 TFormView::~TFormView() {
   if (model_) {
     model_->SetChangeListener(nullptr);
-    model_->OnVisibleChanged = nullptr;
+    model_->RemoveVisibilityListener(visibilityListener_);
   }
 }
 
@@ -267,12 +267,12 @@ bool TFormView::HandleMouse(QWidget* widget, TControl* c, QEvent* event) {
 }
 
 void TFormView::MoveOnSurfaceUnder(QWidget* widget) {
-  QWidget* under = widget->parentWidget();
-  while (under && under != this && !under->isEnabled()) under = under->parentWidget();
-  if (!under || under == this) {
+  TControl* c = controlOf_.value(widget);
+  TControl* target = c ? PointerMoveTarget(*c) : nullptr;
+  if (!target) {
     if (model_ && model_->OnMouseMove) guard_(model_->OnMouseMove);
-  } else if (TControl* c = controlOf_.value(under); c && c->OnMouseMove) {
-    guard_(c->OnMouseMove);
+  } else if (target->OnMouseMove) {
+    guard_(target->OnMouseMove);
   }
 }
 

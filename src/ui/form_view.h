@@ -47,6 +47,7 @@ class TFormView : public QWidget {
   QHash<const TControl*, const TWidgetSpec*> specOf_;
   QWidget* pressed_ = nullptr;
   class QPushButton* defaultButton_ = nullptr;
+  int visibilityListener_ = 0;
 };
 
 // The toolkit's key as the game's key code, or 0 for keys the game ignores.

@@ -85,17 +85,14 @@ void TQtGame::RunWhileShown(TFormView& view, TWindowTimer& timer, QTimer& qtTime
   qtTimer.setInterval(timer.Interval());
   QObject::connect(&qtTimer, &QTimer::timeout,
                    [this, &timer] { platform_.Guarded([&] { timer.AdvanceTo(platform_.NowMs()); }); });
-  TWindow* model = view.Model();
-  auto mirror = model->OnVisibleChanged;
-  model->OnVisibleChanged = [this, mirror, &timer, &qtTimer](bool on) {
+  view.Model()->AddVisibilityListener([this, &timer, &qtTimer](bool on) {
     if (on) {
       platform_.Guarded([&] { timer.AdvanceTo(platform_.NowMs()); });
       qtTimer.start();
     } else {
       qtTimer.stop();
     }
-    mirror(on);
-  };
+  });
 }
 
 void TQtGame::Start(bool withSplash) {

@@ -115,16 +115,14 @@ void TQtPlatform::ShowModal(TWindow& window) {
   if (!view) return;
   view->setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;
-  auto previous = window.OnVisibleChanged;
-  window.OnVisibleChanged = [&](bool on) {
-    if (previous) previous(on);
+  const int listener = window.AddVisibilityListener([&](bool on) {
     if (!on) loop.quit();
-  };
+  });
   window.SetVisible(true);
   view->raise();
   view->activateWindow();
   if (window.Visible()) loop.exec();
-  window.OnVisibleChanged = previous;
+  window.RemoveVisibilityListener(listener);
 }
 
 void TQtPlatform::Terminate() { QCoreApplication::quit(); }

@@ -215,8 +215,7 @@ void TScenarioRunner::Move(const std::vector<TToken>& t) {
   TControl* c = &ControlArg(path, &w);
   RequireDeliverable(*w);
   if (!c->Showing()) Fail(path + " is hidden or inside a hidden parent");
-  // A disabled control takes no pointer events: the surface under it does.
-  while (c && !c->Usable()) c = c->Parent();
+  c = PointerMoveTarget(*c);
   if (c) {
     if (c->OnMouseMove) c->OnMouseMove();
   } else if (w->OnMouseMove) {

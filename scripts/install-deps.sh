@@ -9,8 +9,10 @@ packages=(
   qt6-base-dev qt6-translations-l10n libfluidsynth-dev
   # run: the soundfont of the music and the free fonts the screens map to
   timgm6mb-soundfont fonts-liberation2 fonts-urw-base35
-  # test: unit tests, and the real game under a virtual X server
+  # test: unit tests, and the real game under a virtual X server; the music
+  # through a PulseAudio server of the test's own
   libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick
+  pulseaudio pulseaudio-utils libasound2-plugins
   # package: cpack's dependency scan, and the checks of the menu entry,
   # the metainfo and the scalable icon
   dpkg-dev file desktop-file-utils appstream librsvg2-bin

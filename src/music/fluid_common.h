@@ -30,6 +30,13 @@ void ForgetSynthErrors();
 // The errors FluidSynth reported on this thread since the last Forget, or "".
 std::string SynthErrors();
 
+// ALSA reads its configuration once and keeps it, and the configuration
+// decides by a hook whether "default" goes to the sound server, by whether
+// the server runs at that moment. Dropped, it is read again at the next open,
+// so a server started after the game is found. Not while another thread is
+// opening a device.
+void ForgetAlsaConfiguration();
+
 TSettingsPtr NewSettings();
 TSynthPtr NewSynth(fluid_settings_t* settings);
 void LoadSoundFont(fluid_synth_t* synth, const std::string& path);

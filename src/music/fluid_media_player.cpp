@@ -4,21 +4,22 @@
 #include <atomic>
 #include <cmath>
 
+#include "music/device_driver.h"
 #include "music/fluid_common.h"
 #include "music/offline_render.h"
 
 using namespace music;
 
 struct TFluidMediaPlayer::TImpl {
-  // Declared in the order of creation, so that they are destroyed backwards:
-  // the audio thread stops before the player and the synthesiser go.
-  TSettingsPtr Settings;
-  TSynthPtr Synth;
-  TPlayerPtr Player;
-  TDriverPtr Driver;
   int64_t LengthTicks = 0;
   // The player's tick, written from the audio thread on every step.
   std::atomic<int64_t> Tick{0};
+  // Declared in the order of creation, so that they are destroyed backwards:
+  // the audio thread stops before the player and the synthesiser go.
+  std::shared_ptr<fluid_settings_t> Settings;
+  TSynthPtr Synth;
+  TPlayerPtr Player;
+  std::unique_ptr<TDeviceDriver> Device;  // on the sound card only
 
   static int OnTick(void* data, int tick) {
     static_cast<TImpl*>(data)->Tick.store(tick, std::memory_order_relaxed);
@@ -71,13 +72,14 @@ void TFluidMediaPlayer::Open(const std::string& relativePath) {
   // The device before the synthesiser and the soundfont, which take
   // megabytes: without a sound card a failing Open stays cheap and small.
   if (output_ == TAudioOutput::Device) {
+    ForgetAlsaConfiguration();
     TDriverPtr probe(new_fluid_audio_driver2(impl->Settings.get(), &TImpl::Silence, nullptr));
     if (!probe) deviceFailure_.Fail(DeviceError(impl->Settings.get()), TRememberedFailure::TClock::now());
   }
   impl->Synth = NewSynth(impl->Settings.get());
   if (output_ == TAudioOutput::Device) {
-    impl->Driver.reset(new_fluid_audio_driver(impl->Settings.get(), impl->Synth.get()));
-    if (!impl->Driver) deviceFailure_.Fail(DeviceError(impl->Settings.get()), TRememberedFailure::TClock::now());
+    impl->Device = std::make_unique<TDeviceDriver>(impl->Settings, impl->Synth.get());
+    if (!impl->Device->Start()) deviceFailure_.Fail(DeviceError(impl->Settings.get()), TRememberedFailure::TClock::now());
     deviceFailure_.Forget();
   }
 
@@ -108,6 +110,7 @@ int64_t TFluidMediaPlayer::Length() { return impl_ ? impl_->LengthTicks : 0; }
 
 int64_t TFluidMediaPlayer::Position() {
   if (!impl_) return 0;
+  if (impl_->Device) impl_->Device->Look(TDeviceWatch::TClock::now());
   switch (fluid_player_get_status(impl_->Player.get())) {
     case FLUID_PLAYER_READY:
       return 0;

@@ -41,7 +41,10 @@ class TFluidMediaPlayer : public IMediaPlayer {
   void Play() override;
   // The length of the piece in ticks; 0 before Open.
   int64_t Length() override;
-  // Ticks played, equal to Length once the piece has ended.
+  // Ticks played, equal to Length once the piece has ended. On the sound
+  // card it also looks whether the device still takes sound, and builds the
+  // audio driver again when it has stopped (music::TDeviceWatch): music that
+  // stopped with its sound server comes back with it, without a word.
   int64_t Position() override;
   bool RemembersFailure() const override;
 

@@ -87,6 +87,10 @@ std::string TMusicModulePlayer::BesideProgram() {
 std::string TMusicModulePlayer::ProbeDefaultDevice() {
   static std::once_flag quiet;
   std::call_once(quiet, [] { snd_lib_error_set_handler(IgnoreAlsaError); });
+  // ALSA keeps the configuration it read first, and with it whether
+  // "default" is the sound server: that is decided by whether the server ran
+  // then. Read afresh, a server started after the game is found.
+  snd_config_update_free_global();
   snd_pcm_t* device = nullptr;
   const int result = snd_pcm_open(&device, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
   if (result == 0) {

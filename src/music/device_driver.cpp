@@ -1,0 +1,115 @@
+#include "music/device_driver.h"
+
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace music {
+
+// The synthesiser, until the driver is let go; silence from then on, until
+// its audio thread ends. A driver let go never touches the synthesiser again,
+// so two drivers never play it at once.
+struct TDeviceDriver::TFeed {
+  std::mutex Lock;
+  fluid_synth_t* Synth;
+  std::shared_ptr<std::atomic<int64_t>> Frames;
+
+  TFeed(fluid_synth_t* synth, std::shared_ptr<std::atomic<int64_t>> frames)
+      : Synth(synth), Frames(std::move(frames)) {}
+
+  void Cut() {
+    const std::lock_guard<std::mutex> lock(Lock);
+    Synth = nullptr;
+  }
+
+  static int Render(void* data, int frames, int nfx, float* fx[], int nout, float* out[]) {
+    auto* feed = static_cast<TFeed*>(data);
+    const std::lock_guard<std::mutex> lock(feed->Lock);
+    if (!feed->Synth) return FLUID_OK;
+    feed->Frames->fetch_add(frames, std::memory_order_relaxed);
+    return fluid_synth_process(feed->Synth, frames, nfx, fx, nout, out);
+  }
+};
+
+struct TDeviceDriver::TRebuild {
+  std::mutex Lock;
+  bool Done = false;
+  bool Abandoned = false;       // the player has gone meanwhile
+  std::shared_ptr<TFeed> Feed;  // set before the device is opened
+  TDriverPtr Driver;            // null when the device did not open
+};
+
+namespace {
+
+TDriverPtr NewDriver(fluid_settings_t* settings, TDeviceDriver::TFeed* feed) {
+  return TDriverPtr(new_fluid_audio_driver2(settings, &TDeviceDriver::TFeed::Render, feed));
+}
+
+}  // namespace
+
+TDeviceDriver::TDeviceDriver(TSettings settings, fluid_synth_t* synth)
+    : settings_(std::move(settings)),
+      synth_(synth),
+      frames_(std::make_shared<std::atomic<int64_t>>(0)),
+      watch_([this] { StartRebuild(); }) {}
+
+TDeviceDriver::~TDeviceDriver() {
+  if (!rebuild_) return;
+  const std::lock_guard<std::mutex> lock(rebuild_->Lock);
+  rebuild_->Abandoned = true;
+  if (rebuild_->Feed) rebuild_->Feed->Cut();
+}
+
+bool TDeviceDriver::Start() {
+  feed_ = std::make_shared<TFeed>(synth_, frames_);
+  driver_ = NewDriver(settings_.get(), feed_.get());
+  return driver_ != nullptr;
+}
+
+void TDeviceDriver::Look(TDeviceWatch::TClock::time_point now) {
+  TakeRebuilt();
+  watch_.Look(now, frames_->load(std::memory_order_relaxed));
+}
+
+void TDeviceDriver::TakeRebuilt() {
+  if (!rebuild_) return;
+  const std::shared_ptr<TRebuild> rebuild = rebuild_;
+  {
+    const std::lock_guard<std::mutex> lock(rebuild->Lock);
+    if (!rebuild->Done) return;
+    feed_ = std::move(rebuild->Feed);
+    driver_ = std::move(rebuild->Driver);
+  }
+  rebuild_.reset();
+}
+
+void TDeviceDriver::StartRebuild() {
+  if (rebuild_) return;  // the last one is still waiting for the device
+  if (feed_) feed_->Cut();
+  auto rebuild = std::make_shared<TRebuild>();
+  auto feed = std::make_shared<TFeed>(synth_, frames_);
+  try {
+    std::thread([old = std::move(driver_), oldFeed = std::move(feed_), rebuild, feed,
+                 settings = settings_]() mutable {
+      old.reset();
+      oldFeed.reset();
+      {
+        const std::lock_guard<std::mutex> lock(rebuild->Lock);
+        if (rebuild->Abandoned) return;
+        rebuild->Feed = feed;
+      }
+      // ALSA reads its configuration again: the server may have come or gone.
+      ForgetAlsaConfiguration();
+      TDriverPtr driver = NewDriver(settings.get(), feed.get());
+      const std::lock_guard<std::mutex> lock(rebuild->Lock);
+      if (rebuild->Abandoned) return;  // the new driver goes with this thread
+      rebuild->Driver = std::move(driver);
+      rebuild->Done = true;
+    }).detach();
+  } catch (const std::system_error&) {
+    return;  // no thread to spare; the watch asks again later
+  }
+  rebuild_ = std::move(rebuild);
+}
+
+}  // namespace music

@@ -1,0 +1,60 @@
+#pragma once
+// The audio driver that plays the synthesiser on the sound card, built again
+// when the device stops taking sound (TDeviceWatch): music that stopped with
+// its sound server comes back with it, without a word to the player.
+//
+// A rebuild runs on a thread of its own. Opening a device on a sound server
+// that has stopped answering (stopped, not gone) waits until it answers, and
+// deleting a driver waits for its audio thread, which may be stuck the same
+// way; the game must not wait with them. One rebuild at a time: while one is
+// stuck, none is added, and the new driver is taken up once it is there.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include <fluidsynth.h>
+
+#include "music/device_watch.h"
+#include "music/fluid_common.h"
+
+namespace music {
+
+class TDeviceDriver {
+ public:
+  using TSettings = std::shared_ptr<fluid_settings_t>;
+
+  // Nothing is opened yet. The synthesiser must outlive this driver.
+  TDeviceDriver(TSettings settings, fluid_synth_t* synth);
+  // Stops the current driver (waiting for its audio thread) and cuts off a
+  // rebuild still under way from the synthesiser.
+  ~TDeviceDriver();
+  TDeviceDriver(const TDeviceDriver&) = delete;
+  TDeviceDriver& operator=(const TDeviceDriver&) = delete;
+
+  // Opens the device on this thread. False when it does not open.
+  bool Start();
+  // Called whenever the game asks the player something (once a second):
+  // takes up a driver a rebuild has made, and starts a rebuild when the
+  // device has stopped taking sound.
+  void Look(TDeviceWatch::TClock::time_point now);
+
+  // What one driver's audio thread plays, and how one rebuild hands over.
+  struct TFeed;
+  struct TRebuild;
+
+ private:
+  void StartRebuild();
+  void TakeRebuilt();
+
+  TSettings settings_;
+  fluid_synth_t* synth_;
+  // Frames the device has taken, counted on the audio threads.
+  std::shared_ptr<std::atomic<int64_t>> frames_;
+  std::shared_ptr<TFeed> feed_;
+  TDriverPtr driver_;  // after feed_: stopped before its feed goes
+  std::shared_ptr<TRebuild> rebuild_;  // the one under way, if any
+  TDeviceWatch watch_;
+};
+
+}  // namespace music

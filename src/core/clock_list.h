@@ -40,6 +40,8 @@ class TClock {
 
   void SetInterval(int32_t ms);
   void SetEnabled(bool on);
+  // What the clock runs when it fires; bound once the game's rules are there.
+  void SetHandler(std::function<void()> handler) { handler_ = std::move(handler); }
 
  private:
   friend class TClockList;

@@ -8,13 +8,14 @@
 
 class TWindowTimer {
  public:
-  TWindowTimer(std::string name, int32_t intervalMs, std::function<void()> handler)
+  TWindowTimer(std::string name, int32_t intervalMs, std::function<void()> handler = nullptr)
       : name_(std::move(name)), interval_(intervalMs), handler_(std::move(handler)) {}
 
   const std::string& Name() const { return name_; }
   int32_t Interval() const { return interval_; }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool on) { enabled_ = on; }
+  void SetHandler(std::function<void()> handler) { handler_ = std::move(handler); }
 
   void Tick() {
     if (enabled_ && handler_) handler_();

@@ -1,6 +1,6 @@
 // The browser: favourites, the mailbox, the job site and the programmers' portal.
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "model/game_model.h"
 #include "core/platform.h"
 #include "core/wrap.h"
 #include "desktop/try_hire.h"

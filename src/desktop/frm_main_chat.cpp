@@ -1,6 +1,6 @@
 // The chat clock: a line at random every few seconds, wiped when the page is full.
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "model/game_model.h"
 #include "desktop/chat.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The antivirus scan and the five minutes an unremoved virus leaves.
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "model/game_model.h"
 #include "core/platform.h"
 #include "core/wrap.h"
 

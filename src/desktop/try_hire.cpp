@@ -1,7 +1,7 @@
 #include "desktop/try_hire.h"
 
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "model/game_model.h"
 #include "core/platform.h"
 
 namespace {
@@ -26,7 +26,7 @@ constexpr TJobRule kRules[] = {
 };
 }  // namespace
 
-bool TryHire(TGame& game, int32_t kind) {
+bool TryHire(TGameModel& game, int32_t kind) {
   if (kind < 1 || kind > 8) return false;
   const TJobRule& rule = kRules[kind - 1];
   const bool passes = rule.needsInvitation ? game.GameState.TopJobInvited != 0

@@ -3,8 +3,8 @@
 // and says so in one message.
 #include <cstdint>
 
-class TGame;
+class TGameModel;
 
 // Kinds 1..8 show one message and return whether the player was hired;
 // any other kind returns false without a word.
-bool TryHire(TGame& game, int32_t kind);
+bool TryHire(TGameModel& game, int32_t kind);

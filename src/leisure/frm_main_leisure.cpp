@@ -2,8 +2,8 @@
 // hidden key combination on the bank and disco buttons. Chance comes from
 // the counter the Randomeze clock turns, read at the moment it is needed:
 // after a message box, that is the moment the box was closed.
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "model/game_model.h"
 #include "core/platform.h"
 #include "core/wrap.h"
 #include "leisure/hidden_keys.h"
@@ -96,16 +96,4 @@ void TfrmMain::CheatKeyUp(KeyCode key) {
   if (key == kHiddenKeys.Hold1) s.CheatKey1 = 0;
   if (key == kHiddenKeys.Hold2) s.CheatKey2 = 0;
   if (key == kHiddenKeys.Hold3) s.CheatKey3 = 0;
-}
-
-void TfrmMain::BindLeisureEvents() {
-  BitBtn3.OnClick = [this] { BitBtn3Click(); };
-  BitBtn4.OnClick = [this] { BitBtn4Click(); };
-  Label43.OnClick = [this] { OrderClick(43); };
-  Label45.OnClick = [this] { OrderClick(45); };
-  Label44.OnClick = [this] { OrderClick(44); };
-  BitBtn5.OnKeyDown = [this](KeyCode k) { CheatKeyDown(k, /*bank=*/true); };  // BitBtn5KeyDown
-  BitBtn3.OnKeyDown = [this](KeyCode k) { CheatKeyDown(k, /*bank=*/false); };  // BitBtn3KeyDown
-  BitBtn5.OnKeyUp = [this](KeyCode k) { CheatKeyUp(k); };
-  BitBtn3.OnKeyUp = [this](KeyCode k) { CheatKeyUp(k); };
 }

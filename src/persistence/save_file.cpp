@@ -4,8 +4,8 @@
 #include <iterator>
 #include <span>
 
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "model/game_model.h"
 #include "core/platform.h"
 
 namespace {
@@ -91,7 +91,7 @@ int32_t FieldValue(const TRecord& r, const TNarrowField& f) {
   return static_cast<int32_t>(GetLE(&r[f.offset], f.max == 255 ? 1 : 2));
 }
 
-TRecord BuildRecord(const TGame& game) {
+TRecord BuildRecord(const TGameModel& game) {
   const TGameState& s = game.GameState;
   TRecord r{};
   for (const TFlagField& f : kFlags) r[f.offset] = s.*f.member != 0 ? 1 : 0;
@@ -128,7 +128,7 @@ std::optional<std::array<int32_t, 6>> ReadExtension(std::string_view rest, const
 
 }  // namespace
 
-std::string EncodeSave(const TGame& game) {
+std::string EncodeSave(const TGameModel& game) {
   const TRecord r = BuildRecord(game);
   std::string out;
   for (uint8_t b : r) {
@@ -158,7 +158,7 @@ std::optional<TSavedGame> DecodeSave(std::string_view bytes) {
   return save;
 }
 
-void ApplySave(TGame& game, const TSavedGame& save) {
+void ApplySave(TGameModel& game, const TSavedGame& save) {
   TGameState& s = game.GameState;
   const TRecord& r = save.record;
   for (const TFlagField& f : kFlags) s.*f.member = r[f.offset] != 0 ? 1 : 0;
@@ -176,11 +176,11 @@ void ApplySave(TGame& game, const TSavedGame& save) {
   for (int i = 0; i < 6; ++i) game.frmMain->LanguageLabel(i + 1).SetVisible(r[kLanguages + i] != 0);
 }
 
-void SaveGame(TGame& game) {
+void SaveGame(TGameModel& game) {
   if (!ReplaceFile(kSaveFileName, EncodeSave(game))) game.Platform.ShowMessage(kSaveFailed);
 }
 
-void LoadGame(TGame& game) {
+void LoadGame(TGameModel& game) {
   // No file, a folder, a pipe, a device, a file far too large, a read error or
   // a file cut short: the message, and nothing changes.
   const std::optional<std::string> bytes =

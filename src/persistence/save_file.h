@@ -17,7 +17,7 @@
 
 #include "persistence/save_io.h"
 
-class TGame;
+class TGameModel;
 struct TGameState;
 
 inline constexpr const char* kSaveFileName = "SaveGave.sav";
@@ -34,13 +34,13 @@ struct TSavedGame {
 };
 
 // The bytes of the file for this game.
-std::string EncodeSave(const TGame& game);
+std::string EncodeSave(const TGameModel& game);
 // The saved game in these file bytes, or nullopt when they end before the
 // 48th record byte.
 std::optional<TSavedGame> DecodeSave(std::string_view bytes);
 // Puts a decoded save into the running game, all at once.
-void ApplySave(TGame& game, const TSavedGame& save);
+void ApplySave(TGameModel& game, const TSavedGame& save);
 
 // The Save and Load buttons.
-void SaveGame(TGame& game);
-void LoadGame(TGame& game);
+void SaveGame(TGameModel& game);
+void LoadGame(TGameModel& game);

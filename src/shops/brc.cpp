@@ -1,11 +1,6 @@
-#include "shops/brc.h"
+#include "model/brc.h"
 
-#include "core/game.h"
-
-TBRC::TBRC(TGame& game) : TWindow("BRC"), game_(game) {
-  Button1.OnClick = [this] { Button1Click(); };
-  Button2.OnClick = [this] { Button2Click(); };
-}
+#include "model/game_model.h"
 
 void TBRC::Button1Click() {
   game_.GameState.DefectRetry = 1;

@@ -1,9 +1,9 @@
-#include "shops/frm_bank.h"
+#include "model/frm_bank.h"
 
 #include <charconv>
 #include <cstdlib>
 
-#include "core/game.h"
+#include "model/game_model.h"
 #include "core/wrap.h"
 
 namespace {
@@ -19,12 +19,12 @@ void Transfer(int32_t percent, int32_t& source, int32_t& destination) {
   source = wrap::Sub(source, wrap::Add(amount, fee));
 }
 
+}  // namespace
+
 void StepOnArrow(TControl& spin, KeyCode key) {
   if (key == keys::Up) spin.SetValue(wrap::Add(spin.Value(), 1));
   if (key == keys::Down) spin.SetValue(wrap::Sub(spin.Value(), 1));
 }
-
-}  // namespace
 
 int32_t PercentFromText(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -35,17 +35,6 @@ int32_t PercentFromText(std::string_view text) {
   if (text.empty() || end != text.data() + text.size()) return 0;
   if (ec == std::errc::result_out_of_range) return text.front() == '-' ? 0 : 100;
   return static_cast<int32_t>(std::clamp<int64_t>(n, 0, 100));
-}
-
-TfrmBank::TfrmBank(TGame& game) : TWindow("frmBank"), game_(game) {
-  for (TControl* spin : {&Spin1, &Spin2}) {
-    spin->SetRange(0, 100);
-    spin->OnTextEntered = [spin](std::string_view text) { spin->SetValue(PercentFromText(text)); };
-    spin->OnKeyDown = [spin](KeyCode key) { StepOnArrow(*spin, key); };
-  }
-  Button1.OnClick = [this] { Close(); };
-  Button2.OnClick = [this] { Button2Click(); };
-  Button3.OnClick = [this] { Button3Click(); };
 }
 
 void TfrmBank::Timer1Timer() {

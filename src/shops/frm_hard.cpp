@@ -1,43 +1,15 @@
-#include "shops/frm_hard.h"
+#include "model/frm_hard.h"
 
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "model/game_model.h"
 #include "core/platform.h"
 #include "core/wrap.h"
-#include "shops/brc.h"
-#include "shops/hard_catalogue.h"
+#include "model/brc.h"
+#include "model/hard_catalogue.h"
 #include "shops/purchase_rules.h"
 
 namespace {
 constexpr int kHundredMbDisk = 17;
-}
-
-std::array<TControl*, 32> TfrmHard::MakeItems() {
-  std::array<TControl*, 32> items{};
-  for (int i = 1; i <= 32; ++i) {
-    // Processors 1-8, memory 9-16, hard disks 17-24, the rest 25-32.
-    TControl* panel = i <= 8 ? &Panel1 : i <= 16 ? &Panel3 : i <= 24 ? &Panel2 : &Panel4;
-    items[i - 1] = &Make("Button" + std::to_string(i), ControlKind::Button, panel);
-  }
-  return items;
-}
-
-TfrmHard::TfrmHard(TGame& game) : TWindow("frmHard"), game_(game) {
-  for (const THardItem& item : HardCatalogue()) {
-    TControl& b = Item(item.button);
-    b.SetCaption(item.caption);
-    b.OnMouseMove = [this, n = item.button] { ItemMouseMove(n); };
-    b.OnClick = [this, n = item.button] { ItemClick(n); };
-  }
-  for (TControl* panel : {&Panel1, &Panel2, &Panel3, &Panel4})
-    panel->OnMouseMove = [this] { PanelMouseMove(); };
-  Item(29).SetEnabled(false);  // the ISDN modem comes after the 56K one
-  Label6.SetColor(FontColor::Black);
-  Button33.OnClick = [this] { Close(); };
-}
-
-void TfrmHard::EnableAllItems() {
-  for (TControl* b : Button) b->SetEnabled(true);
 }
 
 void TfrmHard::ItemMouseMove(int button) {

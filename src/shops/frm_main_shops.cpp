@@ -1,8 +1,8 @@
 // The main window's way into the software shop.
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "model/game_model.h"
 #include "core/platform.h"
-#include "shops/frm_soft.h"
+#include "model/frm_soft.h"
 
 void TfrmMain::BitBtn2Click() {
   const TGameState& s = game_.GameState;

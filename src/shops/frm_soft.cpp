@@ -1,14 +1,14 @@
-#include "shops/frm_soft.h"
+#include "model/frm_soft.h"
 
 #include <algorithm>
 
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "model/game_model.h"
 #include "core/platform.h"
 #include "core/wrap.h"
-#include "shops/brc.h"
+#include "model/brc.h"
 #include "shops/purchase_rules.h"
-#include "shops/soft_catalogue.h"
+#include "model/soft_catalogue.h"
 
 namespace {
 const char* const kOutOfStockTitle = "Внимание";
@@ -18,28 +18,6 @@ bool Contains(std::span<const char* const> texts, const std::string& text) {
   return std::any_of(texts.begin(), texts.end(), [&](const char* t) { return text == t; });
 }
 }  // namespace
-
-std::array<TControl*, 20> TfrmSoft::MakeButtons() {
-  std::array<TControl*, 20> buttons{};
-  for (int i = 1; i <= 20; ++i)
-    buttons[i - 1] = &Make("Button" + std::to_string(i), ControlKind::Button);
-  return buttons;
-}
-
-TfrmSoft::TfrmSoft(TGame& game) : TWindow("frmSoft"), game_(game) {
-  Button[0]->OnClick = [this] { Close(); };
-  for (const TSoftItem& item : SoftCatalogue()) {
-    TControl& b = *Button[item.button - 1];
-    b.SetCaption(item.caption);
-    b.OnMouseMove = [this, n = item.button] { ItemMouseMove(n); };
-    b.OnClick = [this, n = item.button] { ItemClick(n); };
-  }
-  OnMouseMove = [this] { FormMouseMove(); };
-}
-
-void TfrmSoft::EnablePrograms(bool on) {
-  for (int i = kFirstProgram; i <= kLastProgram; ++i) Button[i - 1]->SetEnabled(on);
-}
 
 void TfrmSoft::ItemMouseMove(int button) {
   ShowPrice(game_.GameState, Cena, SoftItem(button).price);

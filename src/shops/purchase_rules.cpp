@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/control.h"
-#include "core/game.h"
+#include "model/game_model.h"
 
 namespace {
 int Slot(std::span<std::string> slots, bool clear) {
@@ -29,7 +29,7 @@ void ClearPrice(TControl& display) {
   display.SetCaption("");
 }
 
-bool IsDefective(TGame& game) {
+bool IsDefective(TGameModel& game) {
   if (game.RandomState.RandomBelow(10) == 2) return true;
   return game.RandomState.RandomBelow(10) == 3;
 }

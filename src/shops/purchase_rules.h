@@ -2,7 +2,7 @@
 #include <cstdint>
 
 // Routines shared by both shops: the defect roll and the slot finders.
-class TGame;
+class TGameModel;
 struct TGameState;
 
 class TControl;
@@ -16,7 +16,7 @@ void ClearPrice(TControl& display);
 
 // Whether the item just sold is defective: one or two draws of 0..9 from the
 // shared generator; a 2 on the first or a 3 on the second (19 in 100).
-bool IsDefective(TGame& game);
+bool IsDefective(TGameModel& game);
 
 // With clear: empties every slot and returns 0. Without: the number of the
 // lowest empty slot, counted from 1, or kNoFreeSlot when all are filled.

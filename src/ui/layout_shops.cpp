@@ -1,6 +1,6 @@
 // The hardware and software shops and the defective-goods dialog.
-#include "shops/hard_catalogue.h"
-#include "shops/soft_catalogue.h"
+#include "model/hard_catalogue.h"
+#include "model/soft_catalogue.h"
 #include <span>
 #include <string>
 #include <vector>

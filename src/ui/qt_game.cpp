@@ -6,14 +6,14 @@
 #include <functional>
 #include <utility>
 
-#include "app/frm_about.h"
-#include "app/frm_zast.h"
-#include "shops/brc.h"
-#include "shops/frm_bank.h"
-#include "shops/frm_hard.h"
-#include "shops/frm_soft.h"
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_about.h"
+#include "model/frm_zast.h"
+#include "model/brc.h"
+#include "model/frm_bank.h"
+#include "model/frm_hard.h"
+#include "model/frm_soft.h"
+#include "model/frm_main.h"
+#include "app/game.h"
 #include "ui/form_spec.h"
 #include "ui/form_view.h"
 
@@ -70,6 +70,7 @@ void TQtGame::BuildMainView() {
 
 void TQtGame::RunSplash() {
   TfrmZast splash;
+  BindSplash(splash);
   TFormView& view = AddView(SplashFormSpec(), &splash);
   TAfterFirstPaint buildMain(view, [this] { BuildMainView(); });
   QTimer timer;

@@ -17,8 +17,8 @@
 #include <string_view>
 
 #include "core/control.h"
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "app/game.h"
 #include "persistence/save_file.h"
 #include "sim/scripted_platform.h"
 

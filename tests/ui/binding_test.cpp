@@ -11,11 +11,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/frm_about.h"
-#include "shops/frm_hard.h"
-#include "shops/frm_soft.h"
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_about.h"
+#include "model/frm_hard.h"
+#include "model/frm_soft.h"
+#include "model/frm_main.h"
+#include "app/game.h"
 #include "ui/fonts.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"

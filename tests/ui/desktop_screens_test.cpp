@@ -10,8 +10,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "app/game.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"
 #include "support/silent_media.h"

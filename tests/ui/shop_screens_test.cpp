@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QSpinBox>
 
-#include "core/game.h"
-#include "shops/frm_hard.h"
+#include "app/game.h"
+#include "model/frm_hard.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"
 #include "support/silent_media.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "app/game.h"
 #include "sim/script_text.h"
 #include "sim/scripted_platform.h"
 

@@ -3,8 +3,8 @@
 // possible starts on its own.
 #include <gtest/gtest.h>
 
-#include "core/game.h"
-#include "core/game_state.h"
+#include "app/game.h"
+#include "model/game_state.h"
 #include "sim/scripted_platform.h"
 
 TEST(PlayMusic, AFailureIsShownOnceAndAPlayerThatRemembersItIsNotAskedAgain) {

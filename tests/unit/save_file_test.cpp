@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "app/game.h"
 #include "sim/script_text.h"
 #include "sim/scripted_platform.h"
 

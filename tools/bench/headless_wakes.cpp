@@ -20,8 +20,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "app/game.h"
 #include "sim/scripted_platform.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "app/game.h"
 #include "ui/fonts.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"

@@ -9,9 +9,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "core/frm_main.h"
-#include "core/game.h"
-#include "core/registry.h"
+#include "model/frm_main.h"
+#include "app/game.h"
+#include "model/registry.h"
 #include "sim/scenario_file.h"
 #include "sim/scripted_platform.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/control.h"
-#include "core/registry.h"
+#include "model/registry.h"
 
 struct TToken {
   std::string text;

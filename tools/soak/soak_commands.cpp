@@ -6,11 +6,11 @@
 #include <iterator>
 
 #include "core/control.h"
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "app/game.h"
 #include "persistence/save_file.h"
-#include "shops/hard_catalogue.h"
-#include "shops/soft_catalogue.h"
+#include "model/hard_catalogue.h"
+#include "model/soft_catalogue.h"
 #include "sim/scenario_runner.h"
 #include "sim/scripted_platform.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/registry.h"
+#include "model/registry.h"
 #include "sim/command_source.h"
 
 class TScenarioRunner;

@@ -1,15 +1,13 @@
 // The main window's frame: title-bar drag, close and minimise marks, the
 // buttons that open the other windows, and the music clock.
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "model/game_model.h"
 #include "core/platform.h"
-#include "app/frm_about.h"
-#include "shops/frm_bank.h"
-#include "shops/frm_hard.h"
+#include "model/frm_about.h"
+#include "model/frm_bank.h"
+#include "model/frm_hard.h"
 
 void TfrmMain::Label1MouseDown(MouseButton) { game_.Platform.StartWindowDrag(); }
-
-void TfrmMain::Close() { game_.Platform.Terminate(); }
 
 void TfrmMain::SpeedButton1Click() { game_.Platform.Terminate(); }
 

@@ -8,12 +8,14 @@
 #include "core/clock_list.h"
 #include "core/control.h"
 
-class TGame;
+class TGameModel;
 
 // The nine clocks in list order; a wake visits them from the last to the first.
 class TGameClocks : public TClockList {
  public:
-  TGameClocks(IPlatform& platform, class TfrmMain& form);
+  // The clocks with their intervals; their handlers are bound with the
+  // window's events (the application's binding).
+  explicit TGameClocks(IPlatform& platform);
 
   TClock& Randomeze;
   TClock& Updata;
@@ -30,7 +32,7 @@ class TfrmMain : public TWindow {
  public:
   static constexpr int32_t kStajInterval = 60000;
 
-  explicit TfrmMain(TGame& game);
+  explicit TfrmMain(TGameModel& game);
   // Closing the main window ends the program.
   void Close() override;
 
@@ -220,9 +222,6 @@ class TfrmMain : public TWindow {
   }
   void ShowFace(TControl& face);
   void HideDesktopWindows();
-  void BindEvents();
-  void BindDesktopEvents();
-  void BindLeisureEvents();
 
-  TGame& game_;
+  TGameModel& game_;
 };

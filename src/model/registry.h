@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-class TGame;
+class TGameModel;
 
 enum class ValueType {
   Int32,   // signed game number
@@ -33,11 +33,11 @@ struct TPropertyRef {
   std::function<void(const TValue&)> set;
 };
 
-std::optional<TPropertyRef> ResolvePath(TGame& game, std::string_view path);
+std::optional<TPropertyRef> ResolvePath(TGameModel& game, std::string_view path);
 
 // Every path ResolvePath knows, in a stable order (state, generator, windows
 // with their controls, clocks).
-void ForEachPath(TGame& game, const std::function<void(const std::string&)>& visit);
+void ForEachPath(TGameModel& game, const std::function<void(const std::string&)>& visit);
 
 // The names of the font colours as paths write them: black, red, windowtext.
 const char* ColorName(int64_t index);

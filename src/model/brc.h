@@ -3,11 +3,11 @@
 // not (Cancel). Its close box leaves the last answer as it was.
 #include "core/control.h"
 
-class TGame;
+class TGameModel;
 
 class TBRC : public TWindow {
  public:
-  explicit TBRC(TGame& game);
+  explicit TBRC(TGameModel& game);
 
   TControl& Label1 = Make("Label1", ControlKind::Label);
   TControl& Button1 = Make("Button1", ControlKind::Button);  // "&Ok", the default button
@@ -17,5 +17,5 @@ class TBRC : public TWindow {
   void Button2Click();
 
  private:
-  TGame& game_;
+  TGameModel& game_;
 };

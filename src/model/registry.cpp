@@ -1,11 +1,11 @@
-#include "core/registry.h"
+#include "model/registry.h"
 
 #include <array>
 #include <charconv>
 
 #include "core/control.h"
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "model/game_model.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ std::optional<int> ArrayIndex(std::string_view field, std::string_view name, int
   return i;
 }
 
-std::optional<TPropertyRef> ResolveState(TGame& game, std::string_view field) {
+std::optional<TPropertyRef> ResolveState(TGameModel& game, std::string_view field) {
   TGameState& s = game.GameState;
   for (const auto& f : kIntFields)
     if (field == f.name) return Int32Ref(s.*f.member);
@@ -159,7 +159,7 @@ std::pair<std::string_view, std::string_view> Head(std::string_view path) {
 
 }  // namespace
 
-std::optional<TPropertyRef> ResolvePath(TGame& game, std::string_view path) {
+std::optional<TPropertyRef> ResolvePath(TGameModel& game, std::string_view path) {
   auto [head, rest] = Head(path);
   if (head == "GameState") return ResolveState(game, rest);
   if (head == "RandomState") {
@@ -184,7 +184,7 @@ std::optional<TPropertyRef> ResolvePath(TGame& game, std::string_view path) {
   return ResolveControl(*c, prop);
 }
 
-void ForEachPath(TGame& game, const std::function<void(const std::string&)>& visit) {
+void ForEachPath(TGameModel& game, const std::function<void(const std::string&)>& visit) {
   const std::string state = "GameState.";
   for (const auto& f : kIntFields) visit(state + f.name);
   for (const auto& f : kFlagFields) visit(state + f.name);

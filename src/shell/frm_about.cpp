@@ -1,12 +1,6 @@
-#include "app/frm_about.h"
+#include "model/frm_about.h"
 
 #include "core/wrap.h"
-
-TfrmAbout::TfrmAbout(TGame&) : TWindow("frmAbout") {
-  Label3.SetLeft(95);
-  Label3.SetTop(35);
-  Button1.OnClick = [this] { Button1Click(); };
-}
 
 void TfrmAbout::Timer1Timer() {
   const int32_t x = Label3.Left();
@@ -14,3 +8,5 @@ void TfrmAbout::Timer1Timer() {
   if (x == 25) TitleMovesRight = true;
   Label3.SetLeft(TitleMovesRight ? wrap::Add(x, 1) : wrap::Sub(x, 1));
 }
+
+void TfrmAbout::Button1Click() { Close(); }

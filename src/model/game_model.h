@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/game_state.h"
+#include "model/game_state.h"
 #include "core/modal_guard.h"
 #include "core/random_state.h"
 
@@ -17,14 +17,14 @@ class TfrmSoft;
 class TfrmBank;
 class TBRC;
 
-class TGame {
+class TGameModel {
  public:
   // Program start: the state at its start values, the generator after its
   // start-up step, and the main window with its clocks counting from now.
-  explicit TGame(IPlatform& platform);
-  ~TGame();
-  TGame(const TGame&) = delete;
-  TGame& operator=(const TGame&) = delete;
+  explicit TGameModel(IPlatform& platform);
+  ~TGameModel();
+  TGameModel(const TGameModel&) = delete;
+  TGameModel& operator=(const TGameModel&) = delete;
 
   // The windows created hidden after the main window's start-up, in order.
   void CreateWindows();

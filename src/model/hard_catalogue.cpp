@@ -1,4 +1,4 @@
-#include "shops/hard_catalogue.h"
+#include "model/hard_catalogue.h"
 
 #include <array>
 #include <stdexcept>

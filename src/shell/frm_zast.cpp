@@ -1,8 +1,6 @@
-#include "app/frm_zast.h"
+#include "model/frm_zast.h"
 
 #include "core/wrap.h"
-
-TfrmZast::TfrmZast() : TWindow("frmZast") { Load.SetRange(0, 100); }
 
 void TfrmZast::Timer1Timer() {
   Load.SetPosition(wrap::Add(Load.Position(), 1));

@@ -6,12 +6,12 @@
 
 #include "core/control.h"
 
-class TGame;
+class TGameModel;
 struct THardItem;
 
 class TfrmHard : public TWindow {
  public:
-  explicit TfrmHard(TGame& game);
+  explicit TfrmHard(TGameModel& game);
 
   TControl& Panel1 = Make("Panel1", ControlKind::Panel);  // processors
   TControl& Panel2 = Make("Panel2", ControlKind::Panel);  // hard disks
@@ -36,5 +36,5 @@ class TfrmHard : public TWindow {
   void Record(const THardItem& item);
   void RetireProcessor(int button);
 
-  TGame& game_;
+  TGameModel& game_;
 };

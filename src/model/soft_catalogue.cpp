@@ -1,4 +1,4 @@
-#include "shops/soft_catalogue.h"
+#include "model/soft_catalogue.h"
 
 #include <array>
 #include <stdexcept>

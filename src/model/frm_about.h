@@ -3,20 +3,20 @@
 #include "core/control.h"
 #include "core/window_timer.h"
 
-class TGame;
+class TGameModel;
 
 class TfrmAbout : public TWindow {
  public:
-  explicit TfrmAbout(TGame& game);
+  explicit TfrmAbout(TGameModel& game);
 
   TControl& Panel3 = Make("Panel3", ControlKind::Panel);
   TControl& Label3 = Make("Label3", ControlKind::Label, &Panel3);  // the gliding title
   TControl& Button1 = Make("Button1", ControlKind::Button);
-  TWindowTimer Timer1{"Timer1", 10, [this] { Timer1Timer(); }};
+  TWindowTimer Timer1{"Timer1", 10};  // glides the title
 
   // 1 while the title moves right.
   bool TitleMovesRight = false;
 
   void Timer1Timer();
-  void Button1Click() { Close(); }
+  void Button1Click();
 };

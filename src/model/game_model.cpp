@@ -1,13 +1,13 @@
-#include "core/game.h"
+#include "model/game_model.h"
 
-#include "app/frm_about.h"
-#include "core/frm_main.h"
+#include "model/frm_about.h"
+#include "model/frm_main.h"
 #include "core/platform.h"
 #include "core/window_timer.h"
-#include "shops/brc.h"
-#include "shops/frm_bank.h"
-#include "shops/frm_hard.h"
-#include "shops/frm_soft.h"
+#include "model/brc.h"
+#include "model/frm_bank.h"
+#include "model/frm_hard.h"
+#include "model/frm_soft.h"
 
 namespace {
 const char* const kGameOverText =
@@ -17,14 +17,14 @@ const char* const kMusicFile = "Sound\\bumer_2.mid";
 constexpr int32_t kUpdataParked = 1000000000;
 }  // namespace
 
-TGame::TGame(IPlatform& platform) : Modals(platform), Platform(Modals) {
+TGameModel::TGameModel(IPlatform& platform) : Modals(platform), Platform(Modals) {
   RandomState.rand();  // the start-up step; its result is not used
   frmMain = std::make_unique<TfrmMain>(*this);
 }
 
-TGame::~TGame() = default;
+TGameModel::~TGameModel() = default;
 
-void TGame::CreateWindows() {
+void TGameModel::CreateWindows() {
   frmAbout = std::make_unique<TfrmAbout>(*this);
   frmHard = std::make_unique<TfrmHard>(*this);
   frmSoft = std::make_unique<TfrmSoft>(*this);
@@ -32,7 +32,7 @@ void TGame::CreateWindows() {
   BRC = std::make_unique<TBRC>(*this);
 }
 
-std::vector<TWindow*> TGame::Windows() const {
+std::vector<TWindow*> TGameModel::Windows() const {
   std::vector<TWindow*> all;
   for (TWindow* w : std::initializer_list<TWindow*>{frmMain.get(), frmAbout.get(), frmHard.get(),
                                                     frmSoft.get(), frmBank.get(), BRC.get()})
@@ -40,20 +40,20 @@ std::vector<TWindow*> TGame::Windows() const {
   return all;
 }
 
-TWindow* TGame::FindWindow(std::string_view name) const {
+TWindow* TGameModel::FindWindow(std::string_view name) const {
   for (TWindow* w : Windows())
     if (w->Name() == name) return w;
   return nullptr;
 }
 
-std::vector<TWindowTimer*> TGame::WindowTimers() const {
+std::vector<TWindowTimer*> TGameModel::WindowTimers() const {
   std::vector<TWindowTimer*> timers;
   if (frmAbout) timers.push_back(&frmAbout->Timer1);
   if (frmBank) timers.push_back(&frmBank->Timer1);
   return timers;
 }
 
-void TGame::GameOver() {
+void TGameModel::GameOver() {
   TClock& updata = frmMain->Timers.Updata;
   const int32_t remembered = updata.Interval();
   updata.SetInterval(kUpdataParked);  // no refresh tick while the question is open
@@ -67,7 +67,7 @@ void TGame::GameOver() {
   updata.SetInterval(remembered);
 }
 
-void TGame::PlayMusic() {
+void TGameModel::PlayMusic() {
   IMediaPlayer& player = Platform.Media();
   if (GameState.MusicStarted == 0) {
     // The failure is on the screen already and would only come again.

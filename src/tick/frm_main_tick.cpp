@@ -1,10 +1,10 @@
 // The game core's handlers: new game, the refresh tick and the four clocks
 // that move money, mood, experience and the chance counter.
-#include "core/frm_main.h"
-#include "core/game.h"
+#include "model/frm_main.h"
+#include "model/game_model.h"
 #include "core/wrap.h"
-#include "shops/frm_hard.h"
-#include "shops/frm_soft.h"
+#include "model/frm_hard.h"
+#include "model/frm_soft.h"
 #include "shops/purchase_rules.h"
 
 namespace {

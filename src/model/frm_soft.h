@@ -5,12 +5,12 @@
 
 #include "core/control.h"
 
-class TGame;
+class TGameModel;
 struct TSoftItem;
 
 class TfrmSoft : public TWindow {
  public:
-  explicit TfrmSoft(TGame& game);
+  explicit TfrmSoft(TGameModel& game);
 
   // Button[i - 1] is ButtonI, i = 1..20: Button1 is "&Ok", Button2..7 the
   // operating systems, Button8..20 the programs that need one.
@@ -33,5 +33,5 @@ class TfrmSoft : public TWindow {
   void Install(const TSoftItem& item);
   void InstallTool(const TSoftItem& item);
 
-  TGame& game_;
+  TGameModel& game_;
 };

@@ -9,7 +9,7 @@ class TfrmZast : public TWindow {
   TfrmZast();
 
   TControl& Load = Make("Load", ControlKind::Gauge);
-  TWindowTimer Timer1{"Timer1", 5, [this] { Timer1Timer(); }};
+  TWindowTimer Timer1{"Timer1", 5};  // fills the gauge
 
   void Timer1Timer();
 };

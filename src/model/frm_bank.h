@@ -4,11 +4,11 @@
 #include "core/control.h"
 #include "core/window_timer.h"
 
-class TGame;
+class TGameModel;
 
 class TfrmBank : public TWindow {
  public:
-  explicit TfrmBank(TGame& game);
+  explicit TfrmBank(TGameModel& game);
 
   TControl& Label4 = Make("Label4", ControlKind::Label);  // the account
   TControl& Label5 = Make("Label5", ControlKind::Label);  // the cash
@@ -17,16 +17,18 @@ class TfrmBank : public TWindow {
   TControl& Button1 = Make("Button1", ControlKind::Button);  // "&Ok"
   TControl& Button2 = Make("Button2", ControlKind::Button);  // "Положить"
   TControl& Button3 = Make("Button3", ControlKind::Button);  // "Забрать"
-  TWindowTimer Timer1{"Timer1", 10, [this] { Timer1Timer(); }};
+  TWindowTimer Timer1{"Timer1", 10};  // refreshes the two displays
 
   void Timer1Timer();
   void Button2Click();
   void Button3Click();
 
  private:
-  TGame& game_;
+  TGameModel& game_;
 };
 
 // The percentage a typed text stands for: a whole number pulled into
 // 0..100, and 0 for anything that is not a whole number.
 int32_t PercentFromText(std::string_view text);
+// Up and Down step a percentage entry by one.
+void StepOnArrow(TControl& spin, KeyCode key);

@@ -1,0 +1,27 @@
+#pragma once
+// A running game: the model with every control's events and every clock
+// bound to its handler. Tests, the driver and the screen all build this one.
+#include "model/game_model.h"
+
+class TfrmZast;
+
+class TGame : public TGameModel {
+ public:
+  // Program start: the model at its start values, the main window's events
+  // and clocks bound.
+  explicit TGame(IPlatform& platform);
+
+  // The windows created hidden after the main window's start-up, in order,
+  // each with its events bound.
+  void CreateWindows();
+};
+
+// The bindings, one function per window, each in the source of its window's
+// events (app/bind_*.cpp).
+void BindMainWindow(TGameModel& game, TfrmMain& form);
+void BindHardShop(TfrmHard& shop);
+void BindSoftShop(TfrmSoft& shop);
+void BindBank(TfrmBank& bank);
+void BindDefectDialog(TBRC& dialog);
+void BindAbout(TfrmAbout& about);
+void BindSplash(TfrmZast& splash);

@@ -1,0 +1,3 @@
+#include "model/brc.h"
+
+TBRC::TBRC(TGameModel& game) : TWindow("BRC"), game_(game) {}

@@ -1,0 +1,3 @@
+#include "model/frm_zast.h"
+
+TfrmZast::TfrmZast() : TWindow("frmZast") { Load.SetRange(0, 100); }

@@ -14,6 +14,7 @@
 #include "model/frm_soft.h"
 #include "model/frm_main.h"
 #include "app/game.h"
+#include "app/start_up.h"
 #include "ui/form_spec.h"
 #include "ui/form_view.h"
 
@@ -44,7 +45,8 @@ TQtGame::TQtGame(std::unique_ptr<IMediaPlayer> media) : platform_(std::move(medi
 TQtGame::~TQtGame() {
   platform_.RouteBoxesThrough(platform_);
   views_.clear();  // views unhook from their models before the models go
-  game_.reset();
+  owned_.reset();
+  game_ = nullptr;
 }
 
 TFormView& TQtGame::AddView(const TFormSpec& spec, TWindow* model) {
@@ -97,16 +99,18 @@ void TQtGame::RunWhileShown(TFormView& view, TWindowTimer& timer, QTimer& qtTime
 }
 
 void TQtGame::Start(bool withSplash) {
-  game_ = std::make_unique<TGame>(platform_);
-  platform_.RouteBoxesThrough(game_->Platform);
-  platform_.StartClocks(&game_->frmMain->Timers);
+  TStartUpHooks hooks;
+  hooks.clocksStart = [this](TGame& game) {
+    game_ = &game;
+    platform_.RouteBoxesThrough(game.Platform);
+    platform_.StartClocks(&game.frmMain->Timers);
+  };
+  hooks.splash = [this, withSplash](TGame&) {
+    if (withSplash) RunSplash();
+    BuildMainView();  // unless the splash has built it already
+  };
+  owned_ = StartGame(platform_, hooks);
 
-  if (withSplash) RunSplash();
-  BuildMainView();  // unless the splash has built it already
-  platform_.Guarded([this] { game_->PlayMusic(); });
-  game_->frmMain->SetVisible(true);
-
-  game_->CreateWindows();
   TFormView& about = AddView(AboutFormSpec(), game_->frmAbout.get());
   RunWhileShown(about, game_->frmAbout->Timer1, aboutTimer_);
   AddView(HardFormSpec(), game_->frmHard.get());

@@ -36,7 +36,8 @@ class TQtGame {
   void RunWhileShown(TFormView& view, TWindowTimer& timer, QTimer& qtTimer);
 
   TQtPlatform platform_;
-  std::unique_ptr<TGame> game_;
+  std::unique_ptr<TGame> owned_;
+  TGame* game_ = nullptr;  // from the first step of the start-up on
   std::vector<std::unique_ptr<TFormView>> views_;
   QTimer aboutTimer_;
   QTimer bankTimer_;

@@ -21,6 +21,7 @@
 #include "app/game.h"
 #include "persistence/save_file.h"
 #include "sim/scripted_platform.h"
+#include "sim/virtual_start.h"
 
 namespace {
 
@@ -28,10 +29,11 @@ namespace {
 // game opens is answered at once: OK, Yes to the game-over question.
 struct TProgram {
   TScriptedPlatform platform;
-  TGame game{platform};
+  std::unique_ptr<TGame> program = Start(platform);
+  TGame& game = *program;
 
-  TProgram() {
-    platform.SetNestedLoop([this](const std::function<bool()>&) {
+  static std::unique_ptr<TGame> Start(TScriptedPlatform& platform) {
+    platform.SetNestedLoop([&platform](const std::function<bool()>&) {
       const auto& modals = platform.Modals();
       if (modals.empty()) return;
       TOpenModal& top = *modals.back();
@@ -39,10 +41,7 @@ struct TProgram {
       top.closed = true;
       if (top.window) top.window->SetVisible(false);
     });
-    platform.SetClocks(&game.frmMain->Timers);
-    game.frmMain->SetVisible(true);
-    game.CreateWindows();
-    platform.SetWindowTimers(game.WindowTimers());
+    return StartOnVirtualTime(platform);
   }
 
   bool Languages(int i) const { return game.frmMain->LanguageLabel(i).Visible(); }

@@ -23,6 +23,7 @@
 #include "model/frm_main.h"
 #include "app/game.h"
 #include "sim/scripted_platform.h"
+#include "sim/virtual_start.h"
 
 namespace {
 
@@ -57,12 +58,8 @@ TRunResult RunOnce(int hours) {
       }
     }
   });
-  TGame game(platform);
-  platform.SetClocks(&game.frmMain->Timers);
-  game.PlayMusic();
-  game.frmMain->SetVisible(true);
-  game.CreateWindows();
-  platform.SetWindowTimers(game.WindowTimers());
+  std::unique_ptr<TGame> program = StartOnVirtualTime(platform);
+  TGame& game = *program;
   game.GameState.Mood = 1000000000;
 
   TfrmMain& main = *game.frmMain;

@@ -14,6 +14,7 @@
 #include "model/registry.h"
 #include "sim/scenario_file.h"
 #include "sim/scripted_platform.h"
+#include "sim/virtual_start.h"
 
 namespace fs = std::filesystem;
 
@@ -95,18 +96,14 @@ TScenarioResult TScenarioRunner::Run() {
 
 void TScenarioRunner::StartProgram(bool musicMissing) {
   platform_ = std::make_unique<TScriptedPlatform>();
-  platform_->SetNestedLoop([this](const std::function<bool()>& done) { RunUntil(done); });
   platform_->ScriptedMedia().missing = musicMissing;
-  game_ = std::make_unique<TGame>(*platform_);
-  platform_->SetClocks(&game_->frmMain->Timers);
-  try {
-    game_->PlayMusic();
-  } catch (const TMediaError&) {
-    // Its error box was shown and closed before the first line.
-  }
-  game_->frmMain->SetVisible(true);
-  game_->CreateWindows();
-  platform_->SetWindowTimers(game_->WindowTimers());
+  // A box of the start-up (the music's error) is shown and closed before the
+  // file's first line.
+  platform_->SetNestedLoop([this](const std::function<bool()>&) {
+    if (TOpenModal* box = platform_->TopBox()) box->closed = true;
+  });
+  game_ = StartOnVirtualTime(*platform_);
+  platform_->SetNestedLoop([this](const std::function<bool()>& done) { RunUntil(done); });
 }
 
 bool TScenarioRunner::NextCommand(std::vector<TToken>& tokens) {

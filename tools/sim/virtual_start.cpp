@@ -1,0 +1,13 @@
+#include "sim/virtual_start.h"
+
+#include "app/start_up.h"
+#include "model/frm_main.h"
+#include "sim/scripted_platform.h"
+
+std::unique_ptr<TGame> StartOnVirtualTime(TScriptedPlatform& platform) {
+  TStartUpHooks hooks;
+  hooks.clocksStart = [&platform](TGame& game) { platform.SetClocks(&game.frmMain->Timers); };
+  std::unique_ptr<TGame> game = StartGame(platform, hooks);
+  platform.SetWindowTimers(game->WindowTimers());
+  return game;
+}

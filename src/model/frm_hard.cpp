@@ -14,10 +14,16 @@ std::array<TControl*, 32> TfrmHard::MakeItems() {
 
 TfrmHard::TfrmHard(TGameModel& game) : TWindow("frmHard"), game_(game) {
   for (const THardItem& item : HardCatalogue()) Item(item.button).SetCaption(item.caption);
-  Item(29).SetEnabled(false);  // the ISDN modem comes after the 56K one
+  ItemOf(HardGroup::ModemIsdn).SetEnabled(false);  // it comes after the 56K one
   Label6.SetColor(FontColor::Black);
 }
 
 void TfrmHard::EnableAllItems() {
   for (TControl* b : Button) b->SetEnabled(true);
+}
+
+TControl& TfrmHard::ItemOf(HardGroup group) const { return Item(HardItemsOf(group).front().button); }
+
+void TfrmHard::DisableGroup(HardGroup group) {
+  for (const THardItem& item : HardItemsOf(group)) Item(item.button).SetEnabled(false);
 }

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/control.h"
+#include "model/hard_catalogue.h"
 
 class TGameModel;
-struct THardItem;
 
 class TfrmHard : public TWindow {
  public:
@@ -23,6 +23,11 @@ class TfrmHard : public TWindow {
   TControl& Button33 = Make("Button33", ControlKind::Button);  // "&Ok"
 
   TControl& Item(int number) const { return *Button[number - 1]; }
+  // The button of the first item of a group (the one modem of its kind, the
+  // CD-ROM drive).
+  TControl& ItemOf(HardGroup group) const;
+  // Every item of a group can no longer be bought.
+  void DisableGroup(HardGroup group);
   // New game: every item can be bought again, the ISDN modem included.
   void EnableAllItems();
 

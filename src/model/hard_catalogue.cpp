@@ -1,5 +1,6 @@
 #include "model/hard_catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -36,7 +37,7 @@ constexpr std::array<THardItem, 32> kItems = {{
     {31, "Мышь и Клавиатура", 500, G::MouseKeyboard, "", 0},
     {30, "Модем 56К", 1000, G::Modem56K, "", 0},
     {29, "Модем ISDN", 10000, G::ModemIsdn, "", 0},
-    {28, "CD - ROM", 500, G::CdRom, "", 0},
+    {28, "CD - ROM", 500, G::CdRom, "700 Mb", 0},
     {27, "Floppy Disk", 300, G::Floppy, "", 0},
 }};
 }  // namespace
@@ -47,4 +48,13 @@ const THardItem& HardItem(int button) {
   for (const THardItem& item : kItems)
     if (item.button == button) return item;
   throw std::out_of_range("no hardware item on Button" + std::to_string(button));
+}
+
+std::span<const THardItem> HardItemsOf(HardGroup group) {
+  // The catalogue keeps each group together.
+  auto first = std::find_if(kItems.begin(), kItems.end(),
+                            [group](const THardItem& item) { return item.group == group; });
+  auto last = std::find_if(first, kItems.end(),
+                           [group](const THardItem& item) { return item.group != group; });
+  return {first, last};
 }

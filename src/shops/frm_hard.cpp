@@ -6,6 +6,7 @@
 #include "core/wrap.h"
 #include "model/brc.h"
 #include "model/hard_catalogue.h"
+#include "model/slots.h"
 #include "shops/purchase_rules.h"
 
 namespace {
@@ -28,8 +29,8 @@ void TfrmHard::ItemClick(int button) {
   // A disk or drive with nowhere to go is not sold at all. The shop disables
   // these buttons once the slots are full, so only a click that comes before
   // the next refresh tick can get here.
-  if ((item.group == HardGroup::HardDisk && HardDiskSlot(s, false) == kNoFreeSlot) ||
-      (item.group == HardGroup::CdRom && CdRomSlot(s, false) == kNoFreeSlot))
+  if ((item.group == HardGroup::HardDisk && FreeHardDiskSlot(s) == kNoFreeSlot) ||
+      (item.group == HardGroup::CdRom && FreeCdRomSlot(s) == kNoFreeSlot))
     return;
   if (!IsDefective(game_)) {
     s.Money = wrap::Sub(s.Money, item.price);
@@ -60,7 +61,7 @@ void TfrmHard::Record(const THardItem& item) {
       RetireProcessor(item.button);
       return;
     case HardGroup::HardDisk:
-      if (int slot = HardDiskSlot(s, false); slot != kNoFreeSlot) {
+      if (int slot = FreeHardDiskSlot(s); slot != kNoFreeSlot) {
         s.HasHardDisk = 1;
         s.HardDiskSlots[slot - 1] = item.text;
       }
@@ -70,9 +71,9 @@ void TfrmHard::Record(const THardItem& item) {
       s.HasMemory = 1;
       return;
     case HardGroup::CdRom:
-      if (int slot = CdRomSlot(s, false); slot != kNoFreeSlot) {
+      if (int slot = FreeCdRomSlot(s); slot != kNoFreeSlot) {
         s.HasCdRom = 1;
-        s.CdRomSlots[slot - 1] = "700 Mb";
+        s.CdRomSlots[slot - 1] = item.text;
       }
       return;
     case HardGroup::Monitor: s.HasMonitor = 1; break;
@@ -88,7 +89,7 @@ void TfrmHard::Record(const THardItem& item) {
     case HardGroup::Modem56K:
       s.HasModem = 1;
       main.Modems.SetVisible(true);
-      Item(29).SetEnabled(true);
+      ItemOf(HardGroup::ModemIsdn).SetEnabled(true);
       break;
     case HardGroup::ModemIsdn:
       s.HasModem = 1;

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-// Routines shared by both shops: the defect roll and the slot finders.
+// Routines shared by both shops: the price display and the defect roll.
 class TGameModel;
 struct TGameState;
 
@@ -17,9 +17,3 @@ void ClearPrice(TControl& display);
 // Whether the item just sold is defective: one or two draws of 0..9 from the
 // shared generator; a 2 on the first or a 3 on the second (19 in 100).
 bool IsDefective(TGameModel& game);
-
-// With clear: empties every slot and returns 0. Without: the number of the
-// lowest empty slot, counted from 1, or kNoFreeSlot when all are filled.
-constexpr int kNoFreeSlot = 10;
-int HardDiskSlot(TGameState& state, bool clear);
-int CdRomSlot(TGameState& state, bool clear);

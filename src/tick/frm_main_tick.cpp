@@ -5,7 +5,8 @@
 #include "core/wrap.h"
 #include "model/frm_hard.h"
 #include "model/frm_soft.h"
-#include "shops/purchase_rules.h"
+#include "model/hard_catalogue.h"
+#include "model/slots.h"
 
 namespace {
 const char* const kFirstLetter =
@@ -26,7 +27,7 @@ void TfrmMain::NewClick() {
   s.HasMailbox = 0;
   s.PortalMember = 0;
   s.OsName.clear();
-  HardDiskSlot(s, /*clear=*/true);
+  ClearHardDiskSlots(s);
   if (game_.frmHard) game_.frmHard->EnableAllItems();
   for (int i = 1; i <= 6; ++i) LanguageLabel(i).SetVisible(false);
 }
@@ -66,9 +67,8 @@ void TfrmMain::UpdataTimer() {
   Processor.SetCaption(s.ProcessorName);
 
   if (TfrmHard* hard = game_.frmHard.get()) {
-    if (CD[3]->Visible()) hard->Item(28).SetEnabled(false);
-    if (Hard[7]->Visible())
-      for (int i = 17; i <= 24; ++i) hard->Item(i).SetEnabled(false);
+    if (CD[3]->Visible()) hard->DisableGroup(HardGroup::CdRom);
+    if (Hard[7]->Visible()) hard->DisableGroup(HardGroup::HardDisk);
   }
   Memory.SetCaptionNumber(s.MemoryMb);  // before the cap: one tick shows the sum
   Desktop.SetVisible(s.HasMonitor != 0 && s.HasProcessor != 0 && s.HasHardDisk != 0 &&
@@ -77,7 +77,7 @@ void TfrmMain::UpdataTimer() {
   if (s.MemoryMb >= kMemoryCap) {
     s.MemoryMb = kMemoryCap;
     if (TfrmHard* hard = game_.frmHard.get())
-      for (int i = 9; i <= 16; ++i) hard->Item(i).SetEnabled(false);
+      hard->DisableGroup(HardGroup::Memory);
   }
   if (TfrmSoft* soft = game_.frmSoft.get()) soft->EnablePrograms(!s.OsName.empty());
   if (s.Experience > 150 && s.Experience < 160) TextMail.SetCaption(kFirstLetter);

@@ -7,9 +7,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSet>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+
+#include <stdexcept>
 
 #include "ui/pictures.h"
 #include "ui/widgets.h"
@@ -77,8 +80,29 @@ KeyCode GameKey(const QKeyEvent& event) {
   }
 }
 
+QStringList BindingProblems(const TFormSpec& spec, const TWindow& model) {
+  QStringList problems;
+  QSet<QString> rows;
+  for (const TWidgetSpec& w : spec.widgets) {
+    rows.insert(QString::fromUtf8(w.name));
+    const bool pressable = w.kind == WidgetKind::Button || w.kind == WidgetKind::PictureButton ||
+                           w.kind == WidgetKind::Mark || w.kind == WidgetKind::SpinEdit;
+    if (pressable && !model.Find(w.name))
+      problems << QString("%1.%2: a row the player can use, with no control in the model")
+                      .arg(spec.name, w.name);
+  }
+  for (const TControl* c : model.Controls())
+    if (!rows.contains(QString::fromStdString(c->Name())))
+      problems << QString("%1.%2: a control of the model with no row in the table")
+                      .arg(spec.name, QString::fromStdString(c->Name()));
+  return problems;
+}
+
 TFormView::TFormView(const TFormSpec& spec, TWindow* model, Guard guard)
     : model_(model), guard_(std::move(guard)) {
+  if (model_)
+    if (const QStringList problems = BindingProblems(spec, *model_); !problems.isEmpty())
+      throw std::logic_error(problems.join('\n').toStdString());
   setObjectName(spec.name);
   setWindowTitle(QString::fromUtf8(spec.caption));
   if (spec.resizable) resize(spec.width, spec.height);

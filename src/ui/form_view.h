@@ -3,6 +3,7 @@
 // changes of its model's controls into them and forwards the player's clicks,
 // presses, pointer moves and keys to the model's handlers. It decides nothing.
 #include <QHash>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -49,6 +50,12 @@ class TFormView : public QWidget {
   class QPushButton* defaultButton_ = nullptr;
   int visibilityListener_ = 0;
 };
+
+// What keeps a table from binding to its window's model: a control of the
+// model that no row shows, or a row the player can press or type into (a
+// button, a frame mark, a spin edit) that no control of the model backs.
+// Empty when the two fit; a view of a window that does not fit is refused.
+QStringList BindingProblems(const TFormSpec& spec, const TWindow& model);
 
 // The toolkit's key as the game's key code, or 0 for keys the game ignores.
 KeyCode GameKey(const class QKeyEvent& event);

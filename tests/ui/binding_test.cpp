@@ -16,7 +16,10 @@
 #include "model/frm_soft.h"
 #include "model/frm_main.h"
 #include "app/game.h"
+#include "model/brc.h"
+#include "model/frm_bank.h"
 #include "ui/fonts.h"
+#include "ui/form_spec.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"
 #include "support/paint_counter.h"
@@ -189,6 +192,30 @@ TEST_F(Binding, TheSameWarningIsNotStackedByRepeatedClicks) {
   EXPECT_EQ(clicks, 5);
   EXPECT_EQ(most, 1);
   EXPECT_EQ(state().Modals.Depth(), 0);
+}
+
+// Every table fits its window's model; one that does not is refused when
+// its view is built, rather than leaving a control the screen never shows or
+// a button that does nothing.
+TEST_F(Binding, EveryTableFitsItsModelAndAMisfitIsRefused) {
+  TGame& g = state();
+  const std::pair<const TFormSpec*, TWindow*> windows[] = {
+      {&MainFormSpec(), g.frmMain.get()}, {&AboutFormSpec(), g.frmAbout.get()},
+      {&HardFormSpec(), g.frmHard.get()}, {&SoftFormSpec(), g.frmSoft.get()},
+      {&BankFormSpec(), g.frmBank.get()}, {&DefectFormSpec(), g.BRC.get()}};
+  for (const auto& [spec, model] : windows)
+    EXPECT_EQ(BindingProblems(*spec, *model).join("; ").toStdString(), "");
+
+  TFormSpec withoutARow = DefectFormSpec();
+  std::erase_if(withoutARow.widgets, [](const TWidgetSpec& w) { return w.name == std::string("Label1"); });
+  withoutARow.tabOrder.clear();
+  TFormSpec withAStrayButton = DefectFormSpec();
+  withAStrayButton.widgets.push_back({"Button9", WidgetKind::Button});
+  for (const TFormSpec* misfit : {&withoutARow, &withAStrayButton}) {
+    EXPECT_EQ(BindingProblems(*misfit, *g.BRC).size(), 1);
+    EXPECT_THROW(TFormView(*misfit, g.BRC.get(), [](const std::function<void()>&) {}),
+                 std::logic_error);
+  }
 }
 
 TEST_F(Binding, HandlerErrorsReachTheErrorBoxAndTheGameGoesOn) {

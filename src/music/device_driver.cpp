@@ -6,20 +6,23 @@
 
 namespace music {
 
-// The synthesiser, until the driver is let go; silence from then on, until
-// its audio thread ends. A driver let go never touches the synthesiser again,
-// so two drivers never play it at once.
+// The synthesiser and the sequencer that feeds it, until the driver is let
+// go; silence from then on, until its audio thread ends. A driver let go
+// never touches either again, so two drivers never play them at once, and the
+// next one takes the sequencer up where this one left it.
 struct TDeviceDriver::TFeed {
   std::mutex Lock;
   fluid_synth_t* Synth;
+  TMidiSequencer* Sequencer;
   std::shared_ptr<std::atomic<int64_t>> Frames;
 
-  TFeed(fluid_synth_t* synth, std::shared_ptr<std::atomic<int64_t>> frames)
-      : Synth(synth), Frames(std::move(frames)) {}
+  TFeed(fluid_synth_t* synth, TMidiSequencer* sequencer, std::shared_ptr<std::atomic<int64_t>> frames)
+      : Synth(synth), Sequencer(sequencer), Frames(std::move(frames)) {}
 
   void Cut() {
     const std::lock_guard<std::mutex> lock(Lock);
     Synth = nullptr;
+    Sequencer = nullptr;
   }
 
   static int Render(void* data, int frames, int nfx, float* fx[], int nout, float* out[]) {
@@ -27,7 +30,20 @@ struct TDeviceDriver::TFeed {
     const std::lock_guard<std::mutex> lock(feed->Lock);
     if (!feed->Synth) return FLUID_OK;
     feed->Frames->fetch_add(frames, std::memory_order_relaxed);
-    return fluid_synth_process(feed->Synth, frames, nfx, fx, nout, out);
+    // The buffers a step writes: the driver's, moved on by the step's offset.
+    constexpr int kMaxBuffers = 16;
+    if (nfx > kMaxBuffers || nout > kMaxBuffers) {
+      // Too many to move on: the period's events go out at its start.
+      feed->Sequencer->Pull(feed->Synth, frames, [](int, int) { return FLUID_OK; });
+      return fluid_synth_process(feed->Synth, frames, nfx, fx, nout, out);
+    }
+    float* fxAt[kMaxBuffers];
+    float* outAt[kMaxBuffers];
+    return feed->Sequencer->Pull(feed->Synth, frames, [&](int offset, int count) {
+      for (int i = 0; i < nfx; ++i) fxAt[i] = fx[i] + offset;
+      for (int i = 0; i < nout; ++i) outAt[i] = out[i] + offset;
+      return fluid_synth_process(feed->Synth, count, nfx, fxAt, nout, outAt);
+    });
   }
 };
 
@@ -47,9 +63,10 @@ TDriverPtr NewDriver(fluid_settings_t* settings, TDeviceDriver::TFeed* feed) {
 
 }  // namespace
 
-TDeviceDriver::TDeviceDriver(TSettings settings, fluid_synth_t* synth)
+TDeviceDriver::TDeviceDriver(TSettings settings, fluid_synth_t* synth, TMidiSequencer* sequencer)
     : settings_(std::move(settings)),
       synth_(synth),
+      sequencer_(sequencer),
       frames_(std::make_shared<std::atomic<int64_t>>(0)),
       watch_([this] { StartRebuild(); }) {}
 
@@ -61,7 +78,7 @@ TDeviceDriver::~TDeviceDriver() {
 }
 
 bool TDeviceDriver::Start() {
-  feed_ = std::make_shared<TFeed>(synth_, frames_);
+  feed_ = std::make_shared<TFeed>(synth_, sequencer_, frames_);
   driver_ = NewDriver(settings_.get(), feed_.get());
   return driver_ != nullptr;
 }
@@ -87,7 +104,7 @@ void TDeviceDriver::StartRebuild() {
   if (rebuild_) return;  // the last one is still waiting for the device
   if (feed_) feed_->Cut();
   auto rebuild = std::make_shared<TRebuild>();
-  auto feed = std::make_shared<TFeed>(synth_, frames_);
+  auto feed = std::make_shared<TFeed>(synth_, sequencer_, frames_);
   try {
     std::thread([old = std::move(driver_), oldFeed = std::move(feed_), rebuild, feed,
                  settings = settings_]() mutable {

@@ -17,6 +17,7 @@
 
 #include "music/device_watch.h"
 #include "music/fluid_common.h"
+#include "music/midi_sequencer.h"
 
 namespace music {
 
@@ -24,8 +25,10 @@ class TDeviceDriver {
  public:
   using TSettings = std::shared_ptr<fluid_settings_t>;
 
-  // Nothing is opened yet. The synthesiser must outlive this driver.
-  TDeviceDriver(TSettings settings, fluid_synth_t* synth);
+  // Nothing is opened yet. The synthesiser and the sequencer must outlive
+  // this driver. The sequencer's events go to the synthesiser as its sound
+  // is pulled; it keeps its place in the piece when the driver is rebuilt.
+  TDeviceDriver(TSettings settings, fluid_synth_t* synth, TMidiSequencer* sequencer);
   // Stops the current driver (waiting for its audio thread) and cuts off a
   // rebuild still under way from the synthesiser.
   ~TDeviceDriver();
@@ -49,6 +52,7 @@ class TDeviceDriver {
 
   TSettings settings_;
   fluid_synth_t* synth_;
+  TMidiSequencer* sequencer_;
   // Frames the device has taken, counted on the audio threads.
   std::shared_ptr<std::atomic<int64_t>> frames_;
   std::shared_ptr<TFeed> feed_;

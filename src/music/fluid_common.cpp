@@ -14,6 +14,9 @@ thread_local std::string synthErrors;
 
 void KeepFluidError(int level, const char* message, void*) {
   if (level > FLUID_ERR || message == nullptr) return;
+  // The sequencer's events go in on the audio thread, where nothing clears
+  // these: enough for a message, never a growing heap.
+  if (synthErrors.size() > 4096) return;
   if (!synthErrors.empty()) synthErrors += "; ";
   synthErrors += message;
 }
@@ -69,19 +72,11 @@ void LoadSoundFont(fluid_synth_t* synth, const std::string& path) {
   }
 }
 
-TPlayerPtr NewPlayer(fluid_synth_t* synth, const TMidiFile& midi) {
-  TPlayerPtr player(new_fluid_player(synth));
-  if (!player || fluid_player_add_mem(player.get(), midi.Bytes.data(), midi.Bytes.size()) != FLUID_OK) {
-    throw TMediaError(WithReason("Синтезатор не принял файл " + Quoted(midi.Path)));
-  }
-  return player;
-}
-
-std::vector<float> RenderFrames(fluid_synth_t* synth, int frames) {
+std::vector<float> RenderFrames(fluid_synth_t* synth, TMidiSequencer& sequencer, int frames) {
   std::vector<float> samples(2 * static_cast<size_t>(std::max(frames, 0)));
-  if (frames > 0) {
-    fluid_synth_write_float(synth, frames, samples.data(), 0, 2, samples.data(), 1, 2);
-  }
+  sequencer.Pull(synth, frames, [&](int offset, int count) {
+    return fluid_synth_write_float(synth, count, samples.data(), 2 * offset, 2, samples.data(), 2 * offset + 1, 2);
+  });
   return samples;
 }
 

@@ -9,6 +9,7 @@
 #include <fluidsynth.h>
 
 #include "music/midi_file.h"
+#include "music/midi_sequencer.h"
 #include "music/sound_font.h"
 
 namespace music {
@@ -20,7 +21,6 @@ struct TFluidDeleter {
 };
 using TSettingsPtr = std::unique_ptr<fluid_settings_t, TFluidDeleter<delete_fluid_settings>>;
 using TSynthPtr = std::unique_ptr<fluid_synth_t, TFluidDeleter<delete_fluid_synth>>;
-using TPlayerPtr = std::unique_ptr<fluid_player_t, TFluidDeleter<delete_fluid_player>>;
 using TDriverPtr = std::unique_ptr<fluid_audio_driver_t, TFluidDeleter<delete_fluid_audio_driver>>;
 
 // FluidSynth's log and ALSA's error reports go nowhere instead of to the
@@ -40,10 +40,8 @@ void ForgetAlsaConfiguration();
 TSettingsPtr NewSettings();
 TSynthPtr NewSynth(fluid_settings_t* settings);
 void LoadSoundFont(fluid_synth_t* synth, const std::string& path);
-// A player with the piece in its list, not started.
-TPlayerPtr NewPlayer(fluid_synth_t* synth, const TMidiFile& midi);
-
-// The next `frames` stereo frames of the synthesiser, interleaved L, R.
-std::vector<float> RenderFrames(fluid_synth_t* synth, int frames);
+// The next `frames` stereo frames of the synthesiser, interleaved L, R, with
+// the sequencer's events sent as they fall due.
+std::vector<float> RenderFrames(fluid_synth_t* synth, TMidiSequencer& sequencer, int frames);
 
 }  // namespace music

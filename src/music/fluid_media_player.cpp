@@ -1,7 +1,5 @@
 #include "music/fluid_media_player.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cmath>
 
 #include "music/device_driver.h"
@@ -11,20 +9,13 @@
 using namespace music;
 
 struct TFluidMediaPlayer::TImpl {
-  int64_t LengthTicks = 0;
-  // The player's tick, written from the audio thread on every step.
-  std::atomic<int64_t> Tick{0};
   // Declared in the order of creation, so that they are destroyed backwards:
-  // the audio thread stops before the player and the synthesiser go.
+  // the audio thread stops before the sequencer and the synthesiser go.
   std::shared_ptr<fluid_settings_t> Settings;
   TSynthPtr Synth;
-  TPlayerPtr Player;
+  std::unique_ptr<TMidiSequencer> Sequencer;
   std::unique_ptr<TDeviceDriver> Device;  // on the sound card only
 
-  static int OnTick(void* data, int tick) {
-    static_cast<TImpl*>(data)->Tick.store(tick, std::memory_order_relaxed);
-    return FLUID_OK;
-  }
   // Feeds the device nothing: the buffers come zeroed.
   static int Silence(void*, int, int, float*[], int, float*[]) { return FLUID_OK; }
 };
@@ -57,9 +48,8 @@ void TFluidMediaPlayer::Open(const std::string& relativePath) {
   QuietAudioLibraries();
   ForgetSynthErrors();
 
-  const TMidiFile midi = files_.Read(relativePath);
+  TMidiFile midi = files_.Read(relativePath);
   auto impl = std::make_unique<TImpl>();
-  impl->LengthTicks = midi.LengthTicks;
   impl->Settings = NewSettings();
   if (output_ == TAudioOutput::Offline) {
     fluid_settings_setnum(impl->Settings.get(), "synth.sample-rate", kRenderSampleRate);
@@ -77,48 +67,29 @@ void TFluidMediaPlayer::Open(const std::string& relativePath) {
     if (!probe) deviceFailure_.Fail(DeviceError(impl->Settings.get()), TRememberedFailure::TClock::now());
   }
   impl->Synth = NewSynth(impl->Settings.get());
+  double sampleRate = kRenderSampleRate;
+  fluid_settings_getnum(impl->Settings.get(), "synth.sample-rate", &sampleRate);
+  impl->Sequencer = std::make_unique<TMidiSequencer>(std::move(midi.Sequence), sampleRate);
   if (output_ == TAudioOutput::Device) {
-    impl->Device = std::make_unique<TDeviceDriver>(impl->Settings, impl->Synth.get());
+    impl->Device = std::make_unique<TDeviceDriver>(impl->Settings, impl->Synth.get(), impl->Sequencer.get());
     if (!impl->Device->Start()) deviceFailure_.Fail(DeviceError(impl->Settings.get()), TRememberedFailure::TClock::now());
     deviceFailure_.Forget();
   }
 
   LoadSoundFont(impl->Synth.get(), FindGeneralMidiSoundFont());
-  impl->Player = NewPlayer(impl->Synth.get(), midi);
-  fluid_player_set_tick_callback(impl->Player.get(), &TImpl::OnTick, impl.get());
   impl_ = std::move(impl);
 }
 
 void TFluidMediaPlayer::Play() {
-  if (!impl_) return;
-  fluid_player_t* player = impl_->Player.get();
-  if (Position() >= Length()) {
-    if (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING) {
-      // The events are over but the player waits for the last notes and the
-      // reverb to die away; go back to the start without waiting for that.
-      fluid_player_seek(player, 0);
-      impl_->Tick = 0;
-      return;
-    }
-    // A finished player starts its list again from the top.
-    impl_->Tick = 0;
-  }
-  fluid_player_play(player);
+  if (impl_) impl_->Sequencer->Play();
 }
 
-int64_t TFluidMediaPlayer::Length() { return impl_ ? impl_->LengthTicks : 0; }
+int64_t TFluidMediaPlayer::Length() { return impl_ ? impl_->Sequencer->Length() : 0; }
 
 int64_t TFluidMediaPlayer::Position() {
   if (!impl_) return 0;
   if (impl_->Device) impl_->Device->Look(TDeviceWatch::TClock::now());
-  switch (fluid_player_get_status(impl_->Player.get())) {
-    case FLUID_PLAYER_READY:
-      return 0;
-    case FLUID_PLAYER_DONE:
-      return impl_->LengthTicks;
-    default:
-      return std::clamp<int64_t>(impl_->Tick.load(std::memory_order_relaxed), 0, impl_->LengthTicks);
-  }
+  return impl_->Sequencer->Position();
 }
 
 bool TFluidMediaPlayer::RemembersFailure() const {
@@ -127,5 +98,6 @@ bool TFluidMediaPlayer::RemembersFailure() const {
 
 std::vector<float> TFluidMediaPlayer::Render(double seconds) {
   if (!impl_ || output_ != TAudioOutput::Offline) return {};
-  return RenderFrames(impl_->Synth.get(), static_cast<int>(std::lround(seconds * kRenderSampleRate)));
+  return RenderFrames(impl_->Synth.get(), *impl_->Sequencer,
+                      static_cast<int>(std::lround(seconds * kRenderSampleRate)));
 }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/platform.h"
+#include "music/midi_sequence.h"
 
 namespace {
 
@@ -57,36 +58,54 @@ class TReader {
   size_t end_;
 };
 
-// The ticks from the start of a track to its end mark.
-int64_t TrackLength(TReader track, int number) {
+// Data bytes after a channel status: one for program change and channel
+// pressure, two for the others.
+int DataBytes(unsigned status) { return status >= 0xC0 && status < 0xE0 ? 1 : 2; }
+
+// The ticks from the start of the piece to the track's end mark, handing the
+// played events on to the sink.
+int64_t WalkTrack(TReader track, int number, IMidiEventSink* sink, uint64_t& events) {
   const std::string where = "дорожка " + std::to_string(number) + ": ";
   int64_t ticks = 0;
   unsigned running = 0;
   try {
     while (!track.AtEnd()) {
       ticks += track.VarLen();
+      if (ticks > kMaxMidiTicks) Broken("пьеса длиннее " + std::to_string(kMaxMidiTicks) + " тиков");
+      const auto tick = static_cast<uint32_t>(ticks);
       unsigned status = track.Byte();
+      unsigned data[2] = {0, 0};
       if (status < 0x80) {
         // Running status: the byte read is already the first data byte.
         if (running == 0) Broken("событие без байта статуса");
+        data[0] = status;
         status = running;
-        track.Skip(status >= 0xC0 && status < 0xE0 ? 0 : 1);
-        continue;
-      }
-      if (status < 0xF0) {
+        if (DataBytes(status) == 2) data[1] = track.Byte();
+      } else if (status < 0xF0) {
         running = status;
-        track.Skip(status >= 0xC0 && status < 0xE0 ? 1 : 2);
+        for (int i = 0; i < DataBytes(status); ++i) data[i] = track.Byte();
       } else if (status == 0xF0 || status == 0xF7) {
         running = 0;  // system exclusive and meta events cancel running status
         track.Skip(track.VarLen());
+        continue;
       } else if (status == 0xFF) {
         running = 0;
-        unsigned type = track.Byte();
-        track.Skip(track.VarLen());
+        const unsigned type = track.Byte();
+        const uint32_t length = track.VarLen();
         if (type == 0x2F) return ticks;
+        if (type == 0x51 && length == 3) {
+          const uint32_t micros = track.Be(3);
+          ++events;
+          if (sink) sink->Tempo(tick, micros);
+        } else {
+          track.Skip(length);
+        }
+        continue;
       } else {
         Broken("недопустимое событие");
       }
+      ++events;
+      if (sink) sink->Channel(tick, status, data[0], data[1]);
     }
   } catch (const std::invalid_argument& e) {
     Broken(where + e.what());
@@ -102,7 +121,7 @@ std::string NormaliseSeparators(const std::string& path) {
   return result;
 }
 
-int64_t MidiLengthTicks(const TBytes& bytes) {
+TMidiSummary WalkMidi(const TBytes& bytes, IMidiEventSink* sink) {
   TReader file(bytes, 0, bytes.size());
   if (!file.Tag("MThd")) Broken("нет заголовка MThd");
   file.Skip(4);
@@ -118,7 +137,8 @@ int64_t MidiLengthTicks(const TBytes& bytes) {
   if (tracks == 0) Broken("нет ни одной дорожки");
   file.Skip(headerEnd - file.Pos());
 
-  int64_t length = 0;
+  TMidiSummary summary;
+  summary.Division = division;
   uint32_t found = 0;
   while (found < tracks) {
     if (file.AtEnd()) {
@@ -131,11 +151,14 @@ int64_t MidiLengthTicks(const TBytes& bytes) {
     file.Skip(chunkLength);  // other chunk types are skipped
     if (isTrack) {
       ++found;
-      length = std::max(length, TrackLength(TReader(bytes, begin, begin + chunkLength), found));
+      const int64_t end = WalkTrack(TReader(bytes, begin, begin + chunkLength), found, sink, summary.Events);
+      summary.LengthTicks = std::max(summary.LengthTicks, end);
     }
   }
-  return length;
+  return summary;
 }
+
+int64_t MidiLengthTicks(const TBytes& bytes) { return WalkMidi(bytes, nullptr).LengthTicks; }
 
 namespace {
 
@@ -225,10 +248,11 @@ TMidiFile ReadMidiFile(const std::string& path) {
   if (fd.Get() < 0) Unreadable(quoted, errno);
   if (fstat(fd.Get(), &info) != 0) Unreadable(quoted, errno);
   CheckKind(info, quoted);
-  midi.Bytes = ReadBounded(fd.Get(), info.st_size, quoted);
+  const TBytes bytes = ReadBounded(fd.Get(), info.st_size, quoted);
 
   try {
-    midi.LengthTicks = MidiLengthTicks(midi.Bytes);
+    midi.Sequence = ParseMidiSequence(bytes);
+    midi.LengthTicks = midi.Sequence.LengthTicks;
   } catch (const std::invalid_argument& e) {
     throw TMediaError("Файл " + quoted + " не является MIDI-файлом: " + e.what() + ".");
   }

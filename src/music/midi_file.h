@@ -1,7 +1,7 @@
 #pragma once
-// Reading a standard MIDI file for the music player: the bytes as they are,
-// checked for being a MIDI file the synthesiser can play, and the length of
-// the piece in ticks.
+// Reading a standard MIDI file for the music player: checked for being a
+// MIDI file the game can play, measured in ticks and turned into the compact
+// list of events the sequencer plays (midi_sequence.h).
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -10,16 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "music/midi_sequence.h"
+
 struct TMidiFile {
-  std::string Path;                 // as opened, with '/' separators
-  std::vector<unsigned char> Bytes;  // the whole file
-  int64_t LengthTicks = 0;          // the longest track, up to its end mark
+  std::string Path;          // as opened, with '/' separators
+  int64_t LengthTicks = 0;   // the longest track, up to its end mark
+  TMidiSequence Sequence;    // what is played; the file's bytes are not kept
 };
 
 // The largest music file read. The game's tune is a few kilobytes; the limit
 // keeps whatever else may lie under its name (a disk image, a link to
-// /dev/zero) from filling memory, and so does the synthesiser's parsed copy,
-// which is many times the file.
+// /dev/zero) from filling memory; the parsed events take at most four times
+// the file (eight bytes for an event of at least two).
 inline constexpr int64_t kMaxMidiFileBytes = 2 * 1024 * 1024;
 
 // The game writes its paths with a backslash ("Sound\bumer_2.mid"); here
@@ -36,6 +38,32 @@ TMidiFile ReadMidiFile(const std::string& path);
 // The length in ticks of a MIDI file held in memory. Throws
 // std::invalid_argument with the reason (in Russian) when it is not one.
 int64_t MidiLengthTicks(const std::vector<unsigned char>& bytes);
+
+// Ticks are counted in 32 bits: a piece that runs longer is refused.
+inline constexpr int64_t kMaxMidiTicks = UINT32_MAX;
+
+// What the reader hands on as it walks a file, track after track, each
+// track's events in the file's order with their ticks from the start of the
+// piece. System exclusive and meta events other than tempo are dropped.
+class IMidiEventSink {
+ public:
+  virtual ~IMidiEventSink() = default;
+  // A channel message, running status resolved: status 0x80..0xEF, with one
+  // data byte (program change, channel pressure; data2 is then 0) or two.
+  virtual void Channel(uint32_t tick, unsigned status, unsigned data1, unsigned data2) = 0;
+  // A tempo change, in microseconds a quarter note.
+  virtual void Tempo(uint32_t tick, uint32_t microsPerQuarter) = 0;
+};
+
+struct TMidiSummary {
+  int64_t LengthTicks = 0;  // the longest track, up to its end mark
+  unsigned Division = 0;    // ticks a quarter note
+  uint64_t Events = 0;      // channel messages and tempo changes
+};
+
+// Checks the file as MidiLengthTicks does and hands its events to the sink,
+// if there is one. Throws std::invalid_argument as MidiLengthTicks.
+TMidiSummary WalkMidi(const std::vector<unsigned char>& bytes, IMidiEventSink* sink);
 
 // What stat says of a file that tells one version of it from the next: the
 // file itself, its size, and when its contents and its attributes (such as

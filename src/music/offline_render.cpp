@@ -10,16 +10,15 @@ std::vector<float> RenderToSamples(const std::string& midiPath, const std::strin
                                    double seconds) {
   QuietAudioLibraries();
   ForgetSynthErrors();
-  const TMidiFile midi = ReadMidiFile(midiPath);
+  TMidiFile midi = ReadMidiFile(midiPath);
 
   TSettingsPtr settings = NewSettings();
   fluid_settings_setnum(settings.get(), "synth.sample-rate", kRenderSampleRate);
-  // Timed by the samples written, not by the clock: rendering runs far
-  // faster than real time.
-  fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
   TSynthPtr synth = NewSynth(settings.get());
   LoadSoundFont(synth.get(), soundFontPath);
-  TPlayerPtr player = NewPlayer(synth.get(), midi);
-  fluid_player_play(player.get());
-  return RenderFrames(synth.get(), static_cast<int>(std::lround(seconds * kRenderSampleRate)));
+  // Timed by the samples written, not by the clock: rendering runs far
+  // faster than real time.
+  TMidiSequencer sequencer(std::move(midi.Sequence), kRenderSampleRate);
+  sequencer.Play();
+  return RenderFrames(synth.get(), sequencer, static_cast<int>(std::lround(seconds * kRenderSampleRate)));
 }

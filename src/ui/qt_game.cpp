@@ -44,6 +44,7 @@ TQtGame::TQtGame(std::unique_ptr<IMediaPlayer> media) : platform_(std::move(medi
 
 TQtGame::~TQtGame() {
   platform_.RouteBoxesThrough(platform_);
+  platform_.SetAfterWake(nullptr);
   views_.clear();  // views unhook from their models before the models go
   owned_.reset();
   game_ = nullptr;
@@ -88,6 +89,7 @@ void TQtGame::RunWhileShown(TFormView& view, TWindowTimer& timer, QTimer& qtTime
   qtTimer.setInterval(timer.Interval());
   QObject::connect(&qtTimer, &QTimer::timeout,
                    [this, &timer] { platform_.Guarded([&] { timer.AdvanceTo(platform_.NowMs()); }); });
+  shownTimers_.emplace_back(view.Model(), &timer);
   view.Model()->AddVisibilityListener([this, &timer, &qtTimer](bool on) {
     if (on) {
       platform_.Guarded([&] { timer.AdvanceTo(platform_.NowMs()); });
@@ -117,5 +119,9 @@ void TQtGame::Start(bool withSplash) {
   AddView(SoftFormSpec(), game_->frmSoft.get());
   TFormView& bank = AddView(BankFormSpec(), game_->frmBank.get());
   RunWhileShown(bank, game_->frmBank->Timer1, bankTimer_);
+  platform_.SetAfterWake([this](int64_t now) {
+    for (const auto& [window, timer] : shownTimers_)
+      if (window->Visible()) platform_.Guarded([timer = timer, now] { timer->AdvanceTo(now); });
+  });
   AddView(DefectFormSpec(), game_->BRC.get());
 }

@@ -39,6 +39,8 @@ class TQtGame {
   std::unique_ptr<TGame> owned_;
   TGame* game_ = nullptr;  // from the first step of the start-up on
   std::vector<std::unique_ptr<TFormView>> views_;
+  // The windows' own timers that run while their window is shown.
+  std::vector<std::pair<TWindow*, TWindowTimer*>> shownTimers_;
   QTimer aboutTimer_;
   QTimer bankTimer_;
 };

@@ -32,7 +32,11 @@ TQtPlatform::TQtPlatform(std::unique_ptr<IMediaPlayer> media) : media_(std::move
   clock_.start();
   wake_.setInterval(TClockList::kMinPeriodMs);
   QObject::connect(&wake_, &QTimer::timeout, [this] {
-    if (clocks_) clocks_->Wake(NowMs());  // handler errors are the list's business
+    if (!clocks_) return;
+    const int64_t now = NowMs();
+    clocks_->Wake(now);  // handler errors are the list's business
+    // A window's own timer due at the same instant runs after the wake.
+    if (afterWake_) afterWake_(now);
   });
 }
 

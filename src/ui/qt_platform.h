@@ -46,6 +46,8 @@ class TQtPlatform : public IPlatform {
   // The game's own guard of its boxes, which the error box of Guarded goes
   // through too once the game exists.
   void RouteBoxesThrough(IPlatform& boxes) { boxes_ = &boxes; }
+  // Runs right after each wake of the clock list, with the wake's time.
+  void SetAfterWake(std::function<void(int64_t)> then) { afterWake_ = std::move(then); }
 
  private:
   // A box without an owner window: the game's windows stay usable.
@@ -59,6 +61,7 @@ class TQtPlatform : public IPlatform {
   QHash<TWindow*, TFormView*> views_;
   TFormView* main_ = nullptr;
   IPlatform* boxes_ = this;
+  std::function<void(int64_t)> afterWake_;
 };
 
 // The application's title, shown on boxes and in the task bar.

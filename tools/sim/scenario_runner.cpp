@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -129,6 +130,11 @@ void TScenarioRunner::RunUntil(const std::function<bool()>& done) {
 void TScenarioRunner::Execute(const std::vector<TToken>& t) {
   const std::string& cmd = t[0].text;
   if (t[0].quoted) Fail("a command cannot be quoted");
+  // Once the program has been asked to end, the toolkit delivers nothing more.
+  static const char* const kEvents[] = {"click", "move", "keydown", "keyup", "type",
+                                        "ok",    "yes",  "no",      "close"};
+  if (platform_->Terminated() && std::find(std::begin(kEvents), std::end(kEvents), cmd) != std::end(kEvents))
+    Fail("the program has ended: '" + cmd + "' is not delivered");
   if (cmd == "click") return Click(t);
   if (cmd == "move") return Move(t);
   if (cmd == "keydown") return Key(t, true);

@@ -54,9 +54,15 @@ bool TScriptedPlatform::RunUntilClosed(TOpenModal& entry) {
       if (it != modals.end()) modals.erase(it);
     }
   } pop{modals_, &entry};
-  nested_([&entry] {
-    return entry.closed || (entry.window && !entry.window->Visible());
+  nested_([this, &entry] {
+    return terminated_ || entry.closed || (entry.window && !entry.window->Visible());
   });
+  if (terminated_) {
+    // The program was asked to end inside this loop: the toolkit leaves every
+    // loop, and the window shown modally closes with it.
+    entry.closed = true;
+    if (entry.window) entry.window->SetVisible(false);
+  }
   return entry.yes;  // read before the entry is popped
 }
 
@@ -97,10 +103,13 @@ void TScriptedPlatform::Wait(int64_t ms) {
   while (!terminated_ && clocks_ && nextWake_ <= target) {
     const int64_t t = nextWake_;
     const int64_t remaining = target - t;
-    AdvanceWindowTimers(t);
+    // The windows' timers run up to the wake; at the wake's own instant the
+    // clock list comes first, then a window's timer due then.
+    AdvanceWindowTimers(t - 1);
     now_ = t;
     nextWake_ = t + period_;
     clocks_->Wake(t);
+    if (!terminated_) AdvanceWindowTimers(t);
     target = now_ + remaining;  // time spent inside a modal does not count
   }
   if (!terminated_) AdvanceWindowTimers(target);

@@ -5,77 +5,30 @@
 
 #include "core/control.h"
 #include "model/frm_main.h"
+#include "model/game_fields.h"
 #include "model/game_model.h"
 
 namespace {
-
-struct IntField {
-  const char* name;
-  int32_t TGameState::*member;
-};
-struct FlagField {
-  const char* name;
-  Flag TGameState::*member;
-};
-struct TextField {
-  const char* name;
-  std::string TGameState::*member;
-};
-
-constexpr IntField kIntFields[] = {
-    {"Money", &TGameState::Money},           {"BankBalance", &TGameState::BankBalance},
-    {"Wage", &TGameState::Wage},             {"Mood", &TGameState::Mood},
-    {"Experience", &TGameState::Experience}, {"ShopPrice", &TGameState::ShopPrice},
-    {"DiscoVisits", &TGameState::DiscoVisits}, {"MemoryMb", &TGameState::MemoryMb},
-    {"ChurnCounter", &TGameState::ChurnCounter},
-};
-
-constexpr FlagField kFlagFields[] = {
-    {"HasMailbox", &TGameState::HasMailbox},
-    {"PortalMember", &TGameState::PortalMember},
-    {"TopJobInvited", &TGameState::TopJobInvited},
-    {"HasGirlfriend", &TGameState::HasGirlfriend},
-    {"Infected", &TGameState::Infected},
-    {"SiteCatch", &TGameState::SiteCatch},
-    {"HasMonitor", &TGameState::HasMonitor},
-    {"HasProcessor", &TGameState::HasProcessor},
-    {"HasHardDisk", &TGameState::HasHardDisk},
-    {"HasMemory", &TGameState::HasMemory},
-    {"HasMouseKeyboard", &TGameState::HasMouseKeyboard},
-    {"HasCdRom", &TGameState::HasCdRom},
-    {"HasSoundCard", &TGameState::HasSoundCard},
-    {"HasSpeakers", &TGameState::HasSpeakers},
-    {"HasModem", &TGameState::HasModem},
-    {"HasAntivirus", &TGameState::HasAntivirus},
-    {"HasDoom3", &TGameState::HasDoom3},
-    {"DefectRetry", &TGameState::DefectRetry},
-    {"CheatKey1", &TGameState::CheatKey1},
-    {"CheatKey2", &TGameState::CheatKey2},
-    {"CheatKey3", &TGameState::CheatKey3},
-    {"MusicStarted", &TGameState::MusicStarted},
-};
-
-constexpr TextField kTextFields[] = {
-    {"ProcessorName", &TGameState::ProcessorName},
-    {"OsName", &TGameState::OsName},
-};
 
 constexpr const char* kControlProps[] = {"visible", "enabled", "caption", "left",
                                          "top",     "fontcolor", "position", "value"};
 constexpr std::array<const char*, 3> kColorNames = {"windowtext", "black", "red"};
 
-TPropertyRef Int32Ref(int32_t& v) {
-  return {ValueType::Int32, [&v] { return TValue{v, {}}; },
-          [&v](const TValue& x) { v = static_cast<int32_t>(x.number); }};
+ValueType ValueTypeOf(FieldType type) {
+  switch (type) {
+    case FieldType::Int32: return ValueType::Int32;
+    case FieldType::Flag: return ValueType::Flag;
+    case FieldType::Text: return ValueType::Text;
+  }
+  return ValueType::Int32;
 }
 
-TPropertyRef FlagRef(Flag& v) {
-  return {ValueType::Flag, [&v] { return TValue{v, {}}; },
-          [&v](const TValue& x) { v = static_cast<Flag>(x.number); }};
-}
-
-TPropertyRef TextRef(std::string& v) {
-  return {ValueType::Text, [&v] { return TValue{0, v}; }, [&v](const TValue& x) { v = x.text; }};
+TPropertyRef FieldRef(const TGameField& field, TFieldCell cell) {
+  if (field.type == FieldType::Text)
+    return {ValueType::Text, [cell] { return TValue{0, cell.Text()}; },
+            [cell](const TValue& x) { cell.SetText(x.text); }};
+  return {ValueTypeOf(field.type), [cell] { return TValue{cell.Number(), {}}; },
+          [cell](const TValue& x) { cell.SetNumber(x.number); }};
 }
 
 TPropertyRef BoolRef(std::function<bool()> get, std::function<void(bool)> set) {
@@ -101,20 +54,13 @@ std::optional<int> ArrayIndex(std::string_view field, std::string_view name, int
   return i;
 }
 
-std::optional<TPropertyRef> ResolveState(TGameModel& game, std::string_view field) {
-  TGameState& s = game.GameState;
-  for (const auto& f : kIntFields)
-    if (field == f.name) return Int32Ref(s.*f.member);
-  for (const auto& f : kFlagFields)
-    if (field == f.name) return FlagRef(s.*f.member);
-  for (const auto& f : kTextFields)
-    if (field == f.name) return TextRef(s.*f.member);
-  if (auto i = ArrayIndex(field, "HardDiskSlots", 8)) return TextRef(s.HardDiskSlots[*i - 1]);
-  if (auto i = ArrayIndex(field, "CdRomSlots", 4)) return TextRef(s.CdRomSlots[*i - 1]);
-  if (auto i = ArrayIndex(field, "LanguageInstalled", 6)) {
-    TControl& label = game.frmMain->LanguageLabel(*i);
-    return BoolRef([&label] { return label.Visible(); },
-                   [&label](bool on) { label.SetVisible(on); });
+std::optional<TPropertyRef> ResolveState(TGameModel& game, std::string_view name) {
+  for (const TGameField& f : GameFields()) {
+    if (!f.numbered) {
+      if (name == f.name) return FieldRef(f, CellOf(game, f, 0));
+    } else if (auto i = ArrayIndex(name, f.name, f.count)) {
+      return FieldRef(f, CellOf(game, f, *i - 1));
+    }
   }
   return std::nullopt;
 }
@@ -186,12 +132,12 @@ std::optional<TPropertyRef> ResolvePath(TGameModel& game, std::string_view path)
 
 void ForEachPath(TGameModel& game, const std::function<void(const std::string&)>& visit) {
   const std::string state = "GameState.";
-  for (const auto& f : kIntFields) visit(state + f.name);
-  for (const auto& f : kFlagFields) visit(state + f.name);
-  for (const auto& f : kTextFields) visit(state + f.name);
-  for (int i = 1; i <= 8; ++i) visit(state + "HardDiskSlots[" + std::to_string(i) + "]");
-  for (int i = 1; i <= 4; ++i) visit(state + "CdRomSlots[" + std::to_string(i) + "]");
-  for (int i = 1; i <= 6; ++i) visit(state + "LanguageInstalled[" + std::to_string(i) + "]");
+  for (FieldType type : {FieldType::Int32, FieldType::Flag, FieldType::Text})
+    for (const TGameField& f : GameFields())
+      if (!f.numbered && f.type == type) visit(state + f.name);
+  for (const TGameField& f : GameFields())
+    if (f.numbered)
+      for (int i = 1; i <= f.count; ++i) visit(state + f.name + "[" + std::to_string(i) + "]");
   visit("RandomState.L");
   visit("RandomState.H");
   for (TWindow* w : game.Windows()) {

@@ -1,19 +1,21 @@
 #pragma once
 // The saved game: one fixed record of 48 bytes in "SaveGave.sav", every
-// record byte 0x0A written as 0x0D 0x0A.
+// record byte 0x0A written as 0x0D 0x0A. Where each field's bytes go and how
+// they are coded is the field table's (model/game_fields.h).
 //
 // Six numbers have narrow fields (DiscoVisits, MemoryMb, Mood, Experience and
 // Wage one byte, BankBalance two). A value that does not fit is stored pulled
 // into its field's range, and only then the file carries, after the record, a
 // checked extension with all six at full width: the tag "KVX1", six signed
-// 32-bit little-endian values in that order, and a CRC-32 of tag and values.
-// Readers of the plain record ignore it; ours takes it when its checksum holds
-// and its values agree with the record.
+// 32-bit little-endian values in record order (the order just named), and a
+// CRC-32 of tag and values. Readers of the plain record ignore it; ours takes
+// it when its checksum holds and its values agree with the record.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "persistence/save_io.h"
 
@@ -30,7 +32,8 @@ using TRecord = std::array<uint8_t, kRecordSize>;
 // The values a save holds, apart from the six tool flags' labels.
 struct TSavedGame {
   TRecord record{};
-  std::optional<std::array<int32_t, 6>> fullNumbers;  // from a valid extension
+  // The narrow numbers in record order, from a valid extension.
+  std::optional<std::vector<int32_t>> fullNumbers;
 };
 
 // The bytes of the file for this game.

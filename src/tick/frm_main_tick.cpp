@@ -5,8 +5,8 @@
 #include "core/wrap.h"
 #include "model/frm_hard.h"
 #include "model/frm_soft.h"
+#include "model/game_fields.h"
 #include "model/hard_catalogue.h"
-#include "model/slots.h"
 
 namespace {
 const char* const kFirstLetter =
@@ -18,18 +18,13 @@ constexpr int32_t kCashLimit = -1000;
 }  // namespace
 
 void TfrmMain::NewClick() {
-  TGameState& s = game_.GameState;
-  s.Money = 12000;
-  s.BankBalance = 0;
-  s.Mood = 100;
-  s.Experience = 0;
+  // The state's new-game values first (nothing watches the state), then the
+  // controls in their order: the experience clock, the shop's buttons, and
+  // last the tool labels of the Start menu.
+  ResetForNewGame(game_, FieldHolder::State);
   Timers.Staj.SetInterval(kStajInterval);
-  s.HasMailbox = 0;
-  s.PortalMember = 0;
-  s.OsName.clear();
-  ClearHardDiskSlots(s);
   if (game_.frmHard) game_.frmHard->EnableAllItems();
-  for (int i = 1; i <= 6; ++i) LanguageLabel(i).SetVisible(false);
+  ResetForNewGame(game_, FieldHolder::StartMenu);
 }
 
 void TfrmMain::ShowFace(TControl& face) {

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <ctime>
 
+#include "core/unique_fd.h"
+
 namespace {
 
 // The six characters after "<path>." in a temporary's name, as mkstemp makes them.
@@ -20,21 +22,6 @@ constexpr size_t kSuffixLength = 6;
 // An unlocked temporary younger than this may belong to a game that has just
 // created it and not yet taken its lock; a save takes milliseconds.
 constexpr time_t kLeftOverAfterSeconds = 10;
-
-// An open descriptor, closed when it goes out of scope.
-class TFd {
- public:
-  explicit TFd(int fd) : fd_(fd) {}
-  ~TFd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -62,7 +49,7 @@ bool IsTemporaryName(std::string_view name, std::string_view base) {
 void RemoveIfLeftOver(int dir, const char* name, time_t now) {
   struct stat seen {};
   if (::fstatat(dir, name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode)) return;
-  const TFd fd(::openat(dir, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+  const TUniqueFd fd(::openat(dir, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
   struct stat held {};
   if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || !SameFile(held, seen) ||
       held.st_mtime > now - kLeftOverAfterSeconds || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
@@ -125,7 +112,7 @@ std::optional<std::string> ReadRegularFile(const std::string& path, size_t maxSi
   do {
     raw = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   } while (raw < 0 && errno == EINTR);
-  const TFd fd(raw);
+  const TUniqueFd fd(raw);
   struct stat st {};
   if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
       static_cast<uintmax_t>(st.st_size) > maxSize)
@@ -148,7 +135,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, const TWriteFn
   struct stat old {};
   const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   std::string temp;
-  const TFd fd(CreateTemporary(path, temp));
+  const TUniqueFd fd(CreateTemporary(path, temp));
   if (fd.get() < 0) return false;
   // Held until the rename, so that no other game takes the file for a
   // left-over while it is written. Nobody else can hold it yet; should the

@@ -7,27 +7,11 @@
 #include <cerrno>
 #include <cstring>
 
-namespace {
-
-class TFd {
- public:
-  explicit TFd(int fd) : fd_(fd) {}
-  ~TFd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-}  // namespace
+#include "core/unique_fd.h"
 
 TScenarioFile ReadScenarioFile(const std::string& path) {
   TScenarioFile file;
-  TFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  TUniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   struct stat st {};
   if (fd.get() < 0) {
     file.error = std::string("cannot read the file: ") + std::strerror(errno);

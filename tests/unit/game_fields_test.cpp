@@ -1,0 +1,212 @@
+#include "model/game_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "core/control.h"
+#include "model/frm_hard.h"
+#include "model/frm_main.h"
+#include "model/registry.h"
+#include "persistence/save_file.h"
+#include "sim/scripted_platform.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// What the stored saves hold: a reordered catalogue must not change these.
+TEST(SaveCodes, ComeFromTheCataloguesInTheStoredOrder) {
+  const auto texts = [](SaveCode code) {
+    return Strings(CodeTexts(code).begin(), CodeTexts(code).end());
+  };
+  EXPECT_EQ(texts(SaveCode::DiskCode), (Strings{"", "100 Mb", "800 Mb", "1 Gb", "4 Gb", "20 Gb",
+                                                "40 Gb", "80 Gb", "160 Gb"}));
+  EXPECT_EQ(texts(SaveCode::SystemCode), (Strings{"", "Windows 95", "Windows 98", "Windows ME",
+                                                  "Windows NT", "Windows XP", "Win Server"}));
+  EXPECT_EQ(texts(SaveCode::ProcessorCode),
+            (Strings{"", "P I 166", "P II 400", "P II 533", "P III 735", "P III 1066",
+                     "P IV 1866", "P IV 2200", "P IV 3500"}));
+  EXPECT_STREQ(CdRomText(), "700 Mb");
+  EXPECT_TRUE(CodeTexts(SaveCode::Flag).empty());
+}
+
+struct TStoredField {
+  const char* name;
+  SaveCode code;
+  int offset, width, count;
+};
+
+// The stored record, field by field: every byte of the 48 once, in order.
+TEST(GameFields, SaveSlotsAreTheStoredRecord) {
+  using C = SaveCode;
+  const TStoredField stored[] = {
+      {"TopJobInvited", C::Flag, 0, 1, 1},        {"HasGirlfriend", C::Flag, 1, 1, 1},
+      {"DiscoVisits", C::Narrow, 2, 1, 1},        {"HasMemory", C::Flag, 3, 1, 1},
+      {"HasSoundCard", C::Flag, 4, 1, 1},         {"HasMouseKeyboard", C::Flag, 5, 1, 1},
+      {"HasHardDisk", C::Flag, 6, 1, 1},          {"HasProcessor", C::Flag, 7, 1, 1},
+      {"HasCdRom", C::Flag, 8, 1, 1},             {"HasMonitor", C::Flag, 9, 1, 1},
+      {"HasSpeakers", C::Flag, 10, 1, 1},         {"HasModem", C::Flag, 11, 1, 1},
+      {"HasAntivirus", C::Flag, 12, 1, 1},        {"HasDoom3", C::Flag, 13, 1, 1},
+      {"MemoryMb", C::Narrow, 14, 1, 1},          {"CdRomSlots", C::CdPresence, 15, 1, 4},
+      {"HardDiskSlots", C::DiskCode, 19, 1, 8},   {"OsName", C::SystemCode, 27, 1, 1},
+      {"ProcessorName", C::ProcessorCode, 28, 1, 1}, {"Money", C::Signed32, 29, 4, 1},
+      {"Mood", C::Narrow, 33, 1, 1},              {"Experience", C::Narrow, 34, 1, 1},
+      {"BankBalance", C::Narrow, 35, 2, 1},       {"Wage", C::Narrow, 37, 1, 1},
+      {"Infected", C::Flag, 38, 1, 1},            {"SiteCatch", C::Flag, 39, 1, 1},
+      {"PortalMember", C::Flag, 40, 1, 1},        {"HasMailbox", C::Flag, 41, 1, 1},
+      {"LanguageInstalled", C::Flag, 42, 1, 6},
+  };
+  std::vector<const TGameField*> saved;
+  for (const TGameField& f : GameFields())
+    if (f.save.code != SaveCode::None) saved.push_back(&f);
+  std::sort(saved.begin(), saved.end(), [](const TGameField* a, const TGameField* b) {
+    return a->save.offset < b->save.offset;
+  });
+  ASSERT_EQ(saved.size(), std::size(stored));
+  int next = 0;
+  for (size_t i = 0; i < saved.size(); ++i) {
+    const TGameField& f = *saved[i];
+    const TStoredField& s = stored[i];
+    SCOPED_TRACE(s.name);
+    EXPECT_STREQ(f.name, s.name);
+    EXPECT_EQ(f.save.code, s.code);
+    EXPECT_EQ(f.save.offset, s.offset);
+    EXPECT_EQ(f.save.width, s.width);
+    EXPECT_EQ(f.count, s.count);
+    EXPECT_EQ(f.save.offset, next);
+    next = f.save.offset + f.save.width * f.count;
+  }
+  EXPECT_EQ(next, static_cast<int>(kRecordSize));
+}
+
+class Fields : public ::testing::Test {
+ protected:
+  std::vector<std::string> StatePaths() {
+    std::vector<std::string> paths;
+    ForEachPath(game, [&paths](const std::string& p) {
+      if (p.starts_with("GameState.")) paths.push_back(p.substr(10));
+    });
+    return paths;
+  }
+  TValue Get(const std::string& path) { return ResolvePath(game, "GameState." + path)->get(); }
+  void Set(const std::string& path, TValue v) { ResolvePath(game, "GameState." + path)->set(v); }
+  static TValue Num(int64_t n) { return {n, {}}; }
+  static TValue Text(std::string t) { return {0, std::move(t)}; }
+
+  TScriptedPlatform platform;
+  TGame game{platform};
+};
+
+// The order the driver's dump lists them in: plain numbers, flags, texts,
+// then the numbered fields.
+TEST_F(Fields, PathsKeepTheirOrder) {
+  std::string expected =
+      "Money BankBalance Wage Mood Experience ShopPrice DiscoVisits MemoryMb ChurnCounter "
+      "HasMailbox PortalMember TopJobInvited HasGirlfriend Infected SiteCatch HasMonitor "
+      "HasProcessor HasHardDisk HasMemory HasMouseKeyboard HasCdRom HasSoundCard HasSpeakers "
+      "HasModem HasAntivirus HasDoom3 DefectRetry CheatKey1 CheatKey2 CheatKey3 MusicStarted "
+      "ProcessorName OsName";
+  for (int i = 1; i <= 8; ++i) expected += " HardDiskSlots[" + std::to_string(i) + "]";
+  for (int i = 1; i <= 4; ++i) expected += " CdRomSlots[" + std::to_string(i) + "]";
+  for (int i = 1; i <= 6; ++i) expected += " LanguageInstalled[" + std::to_string(i) + "]";
+  std::string got;
+  for (const std::string& p : StatePaths()) got += (got.empty() ? "" : " ") + p;
+  EXPECT_EQ(got, expected);
+}
+
+TEST_F(Fields, ProgramStartThenANewGameResetsItsFieldsAndKeepsTheRest) {
+  // Program start: all 0 or "" but these.
+  const std::map<std::string, TValue> start = {{"Money", Num(12000)}, {"Mood", Num(101)}};
+  for (const std::string& p : StatePaths()) {
+    const TValue blank = ResolvePath(game, "GameState." + p)->type == ValueType::Text ? Text("")
+                                                                                       : Num(0);
+    EXPECT_EQ(Get(p), start.contains(p) ? start.at(p) : blank) << p;
+  }
+  EXPECT_TRUE(game.GameState == TGameState());
+
+  // Everything set to something a new game would not leave there.
+  for (const std::string& p : StatePaths())
+    Set(p, ResolvePath(game, "GameState." + p)->type == ValueType::Text ? Text("P IV 3500")
+                                                                          : Num(1));
+  std::map<std::string, TValue> reset = {
+      {"Money", Num(12000)}, {"BankBalance", Num(0)}, {"Mood", Num(100)},
+      {"Experience", Num(0)}, {"HasMailbox", Num(0)}, {"PortalMember", Num(0)},
+      {"OsName", Text("")},
+  };
+  for (int i = 1; i <= 8; ++i) reset["HardDiskSlots[" + std::to_string(i) + "]"] = Text("");
+  for (int i = 1; i <= 6; ++i) reset["LanguageInstalled[" + std::to_string(i) + "]"] = Num(0);
+
+  for (int round = 1; round <= 2; ++round) {  // twice gives the same as once
+    game.frmMain->NewClick();
+    for (const std::string& p : StatePaths()) {
+      const bool text = ResolvePath(game, "GameState." + p)->type == ValueType::Text;
+      const TValue kept = text ? Text("P IV 3500") : Num(1);
+      EXPECT_EQ(Get(p), reset.contains(p) ? reset.at(p) : kept) << p << ", round " << round;
+    }
+  }
+}
+
+TEST_F(Fields, ANewGameHidesTheToolLabelsAfterEnablingTheShopsButtons) {
+  game.CreateWindows();
+  game.frmHard->Find("Button5")->SetEnabled(false);
+  game.frmMain->LanguageLabel(2).SetVisible(true);
+  std::vector<std::string> changes;
+  for (TWindow* w : {static_cast<TWindow*>(game.frmMain.get()),
+                     static_cast<TWindow*>(game.frmHard.get())})
+    w->SetChangeListener([&changes](TControl& c, Prop) { changes.push_back(c.Name()); });
+  game.frmMain->NewClick();
+  // Button29, the ISDN modem, starts disabled.
+  EXPECT_EQ(changes, (Strings{"Button5", "Button29", "Label58"}));
+}
+
+// Every saved field comes back from its bytes, the tool labels included,
+// and the unsaved ones are left as they were.
+TEST_F(Fields, EverySavedFieldComesBackFromItsSave) {
+  int n = 0;
+  for (const TGameField& f : GameFields()) {
+    for (int i = 0; i < f.count; ++i) {
+      const TFieldCell cell = CellOf(game, f, i);
+      ++n;
+      switch (f.save.code) {
+        case SaveCode::Narrow: cell.SetNumber(n); break;
+        case SaveCode::Signed32: cell.SetNumber(-123456789); break;
+        case SaveCode::CdPresence: cell.SetText(i % 2 ? CdRomText() : ""); break;
+        case SaveCode::DiskCode:
+        case SaveCode::SystemCode:
+        case SaveCode::ProcessorCode: {
+          const auto texts = CodeTexts(f.save.code);
+          cell.SetText(texts[1 + (n % (texts.size() - 1))]);
+          break;
+        }
+        case SaveCode::Flag: cell.SetNumber(n % 3 ? 1 : 0); break;
+        case SaveCode::None: break;
+      }
+    }
+  }
+  const std::string bytes = EncodeSave(game);
+
+  TScriptedPlatform otherPlatform;
+  TGame other(otherPlatform);
+  other.GameState.ShopPrice = 77;
+  other.GameState.CheatKey2 = 1;
+  const auto save = DecodeSave(bytes);
+  ASSERT_TRUE(save);
+  ApplySave(other, *save);
+  for (const TGameField& f : GameFields())
+    for (int i = 0; i < f.count; ++i) {
+      SCOPED_TRACE(std::string(f.name) + "[" + std::to_string(i + 1) + "]");
+      const TFieldCell mine = CellOf(game, f, i), theirs = CellOf(other, f, i);
+      if (f.save.code == SaveCode::None) continue;
+      EXPECT_EQ(theirs.Number(), mine.Number());
+      EXPECT_EQ(theirs.Text(), mine.Text());
+    }
+  EXPECT_EQ(other.GameState.ShopPrice, 77);
+  EXPECT_EQ(other.GameState.CheatKey2, 1);
+}
+
+}  // namespace

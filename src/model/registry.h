@@ -35,8 +35,9 @@ struct TPropertyRef {
 
 std::optional<TPropertyRef> ResolvePath(TGameModel& game, std::string_view path);
 
-// Every path ResolvePath knows, in a stable order (state, generator, windows
-// with their controls, clocks).
+// Every path ResolvePath knows, in a stable order (state in the order of the
+// field table, model/game_fields.h; generator; windows with their controls;
+// clocks).
 void ForEachPath(TGameModel& game, const std::function<void(const std::string&)>& visit);
 
 // The names of the font colours as paths write them: black, red, windowtext.

@@ -10,10 +10,6 @@ int FreeSlot(std::span<const std::string> slots) {
 }
 }  // namespace
 
-void ClearHardDiskSlots(TGameState& state) {
-  for (std::string& slot : state.HardDiskSlots) slot.clear();
-}
-
 int FreeHardDiskSlot(const TGameState& state) { return FreeSlot(state.HardDiskSlots); }
 
 int FreeCdRomSlot(const TGameState& state) { return FreeSlot(state.CdRomSlots); }

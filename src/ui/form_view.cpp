@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSet>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
 #include <stdexcept>
 
+#include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/widgets.h"
 
@@ -22,7 +22,7 @@ namespace {
 QColor Rgb(uint32_t c) { return QColor::fromRgb(c); }
 
 QFont FontOf(const TFontSpec& f) {
-  QFont font(QString::fromUtf8(f.family));
+  QFont font(FamilyToAsk(QString::fromUtf8(f.family)));
   font.setPixelSize(f.pixelSize);
   font.setBold(f.bold);
   font.setUnderline(f.underline);
@@ -158,13 +158,9 @@ QWidget* TFormView::Create(const TWidgetSpec& w, QWidget* parent) {
       widget = button;
       break;
     }
-    case WidgetKind::SpinEdit: {
-      auto* spin = new QSpinBox(parent);
-      spin->setRange(0, 100);
-      spin->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-      widget = spin;
+    case WidgetKind::SpinEdit:
+      widget = new TPercentEdit(parent);
       break;
-    }
     case WidgetKind::PictureButton: {
       auto* button = new QPushButton(Glyph(w.picture), caption, parent);
       button->setIconSize(QSize(40, 40));
@@ -194,6 +190,10 @@ QWidget* TFormView::Create(const TWidgetSpec& w, QWidget* parent) {
   widget->setObjectName(QString::fromUtf8(w.name));
   widget->setGeometry(w.left, w.top, w.width, w.height);
   widget->setFont(FontOf(w.font));
+  if (w.kind == WidgetKind::Label && !w.wordWrap) {
+    fitted_.insert(widget, widget->geometry());
+    FitToCaption(static_cast<QLabel*>(widget));
+  }
   if (w.kind != WidgetKind::Gauge && w.kind != WidgetKind::ProgressBar)
     SetColors(widget, w.color, w.background);
   if (*w.hint) widget->setStatusTip(QString::fromUtf8(w.hint));
@@ -214,10 +214,16 @@ void TFormView::Bind(TControl& c, QWidget* widget, const TWidgetSpec& spec) {
   if (!c.Caption().empty()) Apply(c, Prop::Caption);
   if (c.Left() != 0 || c.Top() != 0) Apply(c, Prop::Left);
   if (c.Color() != FontColor::WindowText) Apply(c, Prop::FontColor);
-  if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
-    // The player's typing and arrows set the entry's value in the model.
-    connect(spin, &QSpinBox::valueChanged, this,
-            [this, &c](int v) { guard_([&c, v] { c.SetValue(v); }); });
+  if (auto* entry = dynamic_cast<TPercentEdit*>(widget)) {
+    // The model reads the typed text and steps the value; the entry shows
+    // the value the model then holds.
+    entry->TextEntered = [this, &c](const QString& text) {
+      if (c.OnTextEntered) guard_([&c, t = text.toStdString()] { c.OnTextEntered(t); });
+    };
+    entry->Stepped = [this, &c](int direction) {
+      const KeyCode key = direction > 0 ? keys::Up : keys::Down;
+      if (c.OnKeyDown) guard_([&c, key] { c.OnKeyDown(key); });
+    };
   }
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     connect(button, &QAbstractButton::clicked, this, [this, &c] {
@@ -233,11 +239,20 @@ void TFormView::Apply(const TControl& c, Prop prop) {
     case Prop::Visible: w->setVisible(c.Visible()); break;
     case Prop::Enabled: w->setEnabled(c.Enabled()); break;
     case Prop::Caption:
-      if (auto* label = qobject_cast<QLabel*>(w)) label->setText(Text(c.Caption()));
-      else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(Text(c.Caption()));
+      if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(Text(c.Caption()));
+        FitToCaption(label);
+      } else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(Text(c.Caption()));
       break;
     case Prop::Left:
-    case Prop::Top: w->move(c.Left(), c.Top()); break;
+    case Prop::Top:
+      if (auto it = fitted_.find(w); it != fitted_.end()) {
+        it->moveTo(c.Left(), c.Top());
+        FitToCaption(static_cast<QLabel*>(w));
+      } else {
+        w->move(c.Left(), c.Top());
+      }
+      break;
     case Prop::FontColor: {
       const uint32_t tableColor = specOf_.value(&c)->color;
       const uint32_t color = c.Color() == FontColor::Red     ? colors::Red
@@ -251,12 +266,34 @@ void TFormView::Apply(const TControl& c, Prop prop) {
       if (auto* gauge = dynamic_cast<TGaugeWidget*>(w)) gauge->SetProgress(c.Position());
       break;
     case Prop::Value:
-      if (auto* spin = qobject_cast<QSpinBox*>(w)) {
-        const QSignalBlocker quiet(spin);
-        spin->setValue(c.Value());
+      if (auto* entry = dynamic_cast<TPercentEdit*>(w)) {
+        const QSignalBlocker quiet(entry);
+        entry->setValue(c.Value());
       }
       break;
   }
+}
+
+// A label that does not wrap its words is as wide as its caption, as the
+// screens were drawn for: the free fonts run wider than the ones they name.
+// It grows from the side its text is aligned to and never gets narrower than
+// its table says.
+void TFormView::FitToCaption(QLabel* label) {
+  const auto it = fitted_.constFind(label);
+  if (it == fitted_.constEnd()) return;
+  const QRect described = *it;
+  const QFontMetrics metrics = label->fontMetrics();
+  int textWidth = 0;
+  for (const QString& line : label->text().split('\n'))
+    textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
+  const int frame = label->width() - label->contentsRect().width();
+  const int width = std::max(described.width(), textWidth + frame);
+  const int growth = width - described.width();
+  const Qt::Alignment align = label->alignment();
+  const int left = align & Qt::AlignRight     ? described.left() - growth
+                   : align & Qt::AlignHCenter ? described.left() - growth / 2
+                                              : described.left();
+  label->setGeometry(left, described.top(), width, described.height());
 }
 
 bool TFormView::HandleMouse(QWidget* widget, TControl* c, QEvent* event) {
@@ -303,6 +340,10 @@ void TFormView::MoveOnSurfaceUnder(QWidget* widget) {
 bool TFormView::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget) return false;
+  if (event->type() == QEvent::FontChange) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) FitToCaption(label);
+    return false;
+  }
   if (!widget->isEnabled()) {
     // A disabled control takes no pointer: the move belongs to the surface
     // under it. (Disabled buttons would otherwise swallow it.)
@@ -320,8 +361,8 @@ bool TFormView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease: {
       auto* ke = static_cast<QKeyEvent*>(event);
       const KeyCode key = GameKey(*ke);
-      // A spin edit steps itself on its arrows and reports the new value.
-      if (!c || !key || qobject_cast<QSpinBox*>(widget)) return false;
+      // A percentage entry hands its arrows to the model itself.
+      if (!c || !key || qobject_cast<QAbstractSpinBox*>(widget)) return false;
       if (event->type() == QEvent::KeyPress && c->OnKeyDown)
         guard_([c, key] { c->OnKeyDown(key); });
       if (event->type() == QEvent::KeyRelease && !ke->isAutoRepeat() && c->OnKeyUp)

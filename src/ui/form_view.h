@@ -38,6 +38,7 @@ class TFormView : public QWidget {
   void Apply(const TControl& control, Prop prop);
   bool HandleMouse(QWidget* widget, TControl* control, QEvent* event);
   void MoveOnSurfaceUnder(QWidget* widget);
+  void FitToCaption(class QLabel* label);
 
   TWindow* model_;
   Guard guard_;
@@ -46,6 +47,9 @@ class TFormView : public QWidget {
   QHash<const QWidget*, TControl*> controlOf_;
   QHash<const TControl*, QWidget*> widgetOf_;
   QHash<const TControl*, const TWidgetSpec*> specOf_;
+  // Labels that size themselves to their caption, with the place and size
+  // the table gives them: they grow from there, never shrink below it.
+  QHash<const QWidget*, QRect> fitted_;
   QWidget* pressed_ = nullptr;
   class QPushButton* defaultButton_ = nullptr;
   int visibilityListener_ = 0;

@@ -142,8 +142,9 @@ void AddVirusScan(std::vector<TWidgetSpec>& rows) {
   rows.push_back({.name = "Animate1", .kind = WidgetKind::Picture, .parent = "Panel1",
                   .left = 10, .top = 40, .width = 26, .height = 26, .picture = "scan.search"});
 
-  TWidgetSpec removed = Strip("Label17", "Panel1", 50, 30, 119, 46, colors::Red,
-                              "На Вашем Компьютере\r\nОбнаружен вирус.\r\nВирус удален ... Ok");
+  TWidgetSpec removed = Text("Label17", "Panel1", 50, 30, 119, 46,
+                             "На Вашем Компьютере\r\nОбнаружен вирус.\r\nВирус удален ... Ok");
+  removed.color = colors::Red;
   removed.font.pixelSize = 10;  // keeps the message on its three lines in the box
   removed.visible = false;
   removed.wordWrap = true;

@@ -1,5 +1,7 @@
 #include "ui/widgets.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 
 #include "ui/pictures.h"
@@ -89,4 +91,46 @@ void TPictureWidget::paintEvent(QPaintEvent*) {
     cacheDpr_ = dpr;
   }
   QPainter(this).drawPixmap(0, 0, cache_);
+}
+
+TPercentEdit::TPercentEdit(QWidget* parent) : QSpinBox(parent) {
+  setRange(0, 100);
+  // Only a text that is exactly the value's own ever counts as read, so the
+  // toolkit never sets the value from what is typed.
+  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+  setKeyboardTracking(false);
+}
+
+bool TPercentEdit::HasTypedText() const { return lineEdit()->text() != textFromValue(value()); }
+
+QValidator::State TPercentEdit::validate(QString& input, int&) const {
+  return input == textFromValue(value()) ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+int TPercentEdit::valueFromText(const QString&) const { return value(); }
+
+void TPercentEdit::fixup(QString&) const {}
+
+void TPercentEdit::HandOver() {
+  if (!HasTypedText()) return;
+  const QString text = lineEdit()->text();
+  if (TextEntered) TextEntered(text);
+  // Whatever the owner made of it, the entry shows its value again.
+  if (HasTypedText()) setValue(value());
+}
+
+void TPercentEdit::stepBy(int steps) {
+  HandOver();
+  for (int i = 0; i < std::abs(steps); ++i)
+    if (Stepped) Stepped(steps > 0 ? 1 : -1);
+}
+
+void TPercentEdit::focusOutEvent(QFocusEvent* event) {
+  HandOver();
+  QSpinBox::focusOutEvent(event);
+}
+
+void TPercentEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) HandOver();
+  QSpinBox::keyPressEvent(event);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The few widgets the toolkit does not have as the screens need them.
 #include <QHash>
+#include <QSpinBox>
 #include <QStaticText>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 // Horizontal bar with the percentage written across it.
 class TGaugeWidget : public QWidget {
@@ -44,4 +46,31 @@ class TPictureWidget : public QWidget {
   int cacheFrame_ = -1;
   QSize cacheSize_;
   qreal cacheDpr_ = 0;
+};
+
+// A percentage entry: it looks and steps like a spin edit, but reads nothing
+// itself. Typing is free (no key is refused); when the focus leaves, on Enter
+// and before a step, the whole text goes to TextEntered, and the arrows, the
+// Up and Down keys and the wheel go to Stepped (+1 or -1 a step). Whoever
+// owns the entry then sets the value it shows.
+class TPercentEdit : public QSpinBox {
+ public:
+  explicit TPercentEdit(QWidget* parent);
+
+  std::function<void(const QString&)> TextEntered;
+  std::function<void(int direction)> Stepped;
+
+  void stepBy(int steps) override;
+  // Text is being typed that has not been handed over yet.
+  bool HasTypedText() const;
+
+ protected:
+  QValidator::State validate(QString& input, int& pos) const override;
+  int valueFromText(const QString& text) const override;
+  void fixup(QString& input) const override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void HandOver();
 };

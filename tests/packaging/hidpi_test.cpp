@@ -1,18 +1,26 @@
 // The game on a high-density screen: started offscreen at the scale factor
 // QT_SCALE_FACTOR gives (2 when unset), every window keeps the places and
 // sizes of its layout table, the main window grabs at its size times the
-// factor, and the pictures are painted for the screen's pixels rather than
-// blown up from a small copy. The grabs are kept as screenshots.
+// factor, the pictures are painted for the screen's pixels rather than
+// blown up from a small copy, and no label cuts off its caption. The grabs
+// are kept as screenshots.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QtMath>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "app/game.h"
+#include "model/hard_catalogue.h"
+#include "model/soft_catalogue.h"
 #include "ui/fonts.h"
 #include "ui/form_spec.h"
 #include "ui/form_view.h"
@@ -52,6 +60,38 @@ int Difference(const QImage& a, const QImage& b) {
   return worst;
 }
 
+const std::vector<const TFormSpec*>& Tables() {
+  static const std::vector<const TFormSpec*> tables = {
+      &MainFormSpec(), &AboutFormSpec(), &HardFormSpec(),
+      &SoftFormSpec(), &BankFormSpec(),  &DefectFormSpec()};
+  return tables;
+}
+
+// Labels on one line take the width of their caption; the rest keep the
+// size of their table row.
+bool SizesToItsCaption(const TWidgetSpec& w) { return w.kind == WidgetKind::Label && !w.wordWrap; }
+
+// Where a label that grew stands: from its left edge, its right edge or its
+// middle, as its text is aligned; never narrower than its row.
+void ExpectGrownFromItsAnchor(const QWidget& label, const TWidgetSpec& w) {
+  const QRect row(w.left, w.top, w.width, w.height);
+  const QRect now = label.geometry();
+  EXPECT_EQ(now.top(), row.top()) << w.name;
+  EXPECT_EQ(now.height(), row.height()) << w.name;
+  EXPECT_GE(now.width(), row.width()) << w.name;
+  if (w.rightAligned) EXPECT_EQ(now.right(), row.right()) << w.name;
+  else if (w.centred) EXPECT_LE(std::abs(now.center().x() - row.center().x()), 1) << w.name;
+  else EXPECT_EQ(now.left(), row.left()) << w.name;
+}
+
+// The widest line of a label's caption, or 0 when it fits.
+int Overflow(const QLabel& label) {
+  int widest = 0;
+  for (const QString& line : label.text().split('\n'))
+    widest = std::max(widest, label.fontMetrics().horizontalAdvance(line));
+  return widest > label.contentsRect().width() ? widest : 0;
+}
+
 class HighDensity : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,8 +102,7 @@ class HighDensity : public ::testing::Test {
 };
 
 TEST_F(HighDensity, WindowsKeepTheirLayout) {
-  for (const TFormSpec* table : {&MainFormSpec(), &AboutFormSpec(), &HardFormSpec(),
-                                 &SoftFormSpec(), &BankFormSpec(), &DefectFormSpec()}) {
+  for (const TFormSpec* table : Tables()) {
     SCOPED_TRACE(table->name);
     TFormView* view = game.View(table->name);
     ASSERT_NE(view, nullptr);
@@ -71,7 +110,8 @@ TEST_F(HighDensity, WindowsKeepTheirLayout) {
     for (const TWidgetSpec& w : table->widgets) {
       const QWidget* widget = view->Widget(w.name);
       ASSERT_NE(widget, nullptr) << w.name;
-      EXPECT_EQ(widget->geometry(), QRect(w.left, w.top, w.width, w.height)) << w.name;
+      if (SizesToItsCaption(w)) ExpectGrownFromItsAnchor(*widget, w);
+      else EXPECT_EQ(widget->geometry(), QRect(w.left, w.top, w.width, w.height)) << w.name;
     }
     const QPixmap shot = view->grab();
     EXPECT_EQ(shot.devicePixelRatio(), Factor());
@@ -108,6 +148,57 @@ TEST_F(HighDensity, MainWindowShowsSharpPictures) {
                                 .scaled(sharp.size(), Qt::IgnoreAspectRatio,
                                         Qt::SmoothTransformation);
     EXPECT_GT(Difference(enlarged, sharp.toImage()), 20);
+  }
+}
+
+TEST_F(HighDensity, NoLabelCutsOffItsCaption) {
+  // What the game writes into its labels, the longest texts of each kind.
+  struct Written {
+    const char* window;
+    const char* control;
+    std::vector<std::string> texts;
+  };
+  std::vector<std::string> parts = {"Дисковод 3,5", "Звук", "Колонки", "Модем"};
+  std::vector<std::string> processors, systems;
+  for (const THardItem& item : HardCatalogue()) {
+    if (item.group == HardGroup::Processor) processors.push_back(item.text);
+    if (item.group == HardGroup::HardDisk || item.group == HardGroup::CdRom)
+      parts.push_back(item.text);
+  }
+  for (const TSoftItem& item : SoftCatalogue())
+    if (item.kind == SoftKind::System) systems.push_back(item.caption);
+  const std::string lowest = std::to_string(INT32_MIN);
+  const Written written[] = {
+      {"frmMain", "Svoystva", parts},         {"frmMain", "Processor", processors},
+      {"frmMain", "Osys", systems},           {"frmMain", "Memory", {lowest}},
+      {"frmMain", "lblMoney", {lowest}},      {"frmMain", "lblStaj", {lowest}},
+      {"frmBank", "Label4", {lowest}},        {"frmBank", "Label5", {lowest}},
+      {"frmHard", "Label6", {lowest}},        {"frmSoft", "Cena", {lowest}},
+  };
+  for (const Written& w : written) {
+    TFormView* view = game.View(w.window);
+    ASSERT_NE(view, nullptr) << w.window;
+    TControl* control = view->Model()->Find(w.control);
+    auto* label = qobject_cast<QLabel*>(view->Widget(w.control));
+    ASSERT_TRUE(control && label) << w.window << "." << w.control;
+    for (const std::string& text : w.texts) {
+      control->SetCaption(text);
+      EXPECT_EQ(Overflow(*label), 0) << w.control << " \"" << text << "\" in "
+                                     << label->contentsRect().width() << " px";
+    }
+  }
+
+  // And every one-line label of every window, as it stands now.
+  for (const TFormSpec* table : Tables()) {
+    TFormView* view = game.View(table->name);
+    for (const TWidgetSpec& w : table->widgets) {
+      if (!SizesToItsCaption(w)) continue;
+      const auto* label = qobject_cast<const QLabel*>(view->Widget(w.name));
+      ASSERT_NE(label, nullptr) << table->name << "." << w.name;
+      EXPECT_EQ(Overflow(*label), 0) << table->name << "." << w.name << " \""
+                                     << label->text().toStdString() << "\" in "
+                                     << label->contentsRect().width() << " px";
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -284,6 +285,37 @@ TEST_F(Binding, LabelsAndPicturesTakeTheirOwnClicks) {
   EXPECT_TRUE(widget<QWidget>("Panel3")->isVisible());
   QTest::mouseClick(widget<QWidget>("Label14"), Qt::LeftButton);  // its close box
   EXPECT_FALSE(state().frmMain->Panel3.Visible());
+}
+
+// How much a text darkens a white picture: its ink.
+int Ink(const QFont& font, const QString& text) {
+  QImage image(QFontMetrics(font).boundingRect(text).size() + QSize(20, 20),
+               QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.drawText(image.rect(), Qt::AlignCenter, text);
+  painter.end();
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+  return ink;
+}
+
+// The script face has no bold of its own; a bold caption in it is still
+// drawn heavier than a regular one.
+TEST_F(Binding, BoldScriptCaptionsAreDrawnBold) {
+  TFormView splash(SplashFormSpec(), nullptr, [](const std::function<void()>& f) { f(); });
+  for (QLabel* label : {game.View("frmAbout")->findChild<QLabel*>("Label3"),
+                        splash.findChild<QLabel*>("Label1")}) {
+    ASSERT_NE(label, nullptr);
+    SCOPED_TRACE(label->text().toStdString());
+    ASSERT_EQ(ResolvedFamily(label->font().family()), "Z003");
+    ASSERT_TRUE(label->font().bold());
+    QFont regular = label->font();
+    regular.setBold(false);
+    EXPECT_GT(Ink(label->font(), label->text()), Ink(regular, label->text()) * 5 / 4);
+  }
 }
 
 TEST(Fonts, ScreenFontsMapToInstalledFreeFonts) {

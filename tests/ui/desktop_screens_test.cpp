@@ -204,6 +204,42 @@ TEST_F(DesktopScreens, DesktopShowsOnlyWithACompleteComputer) {
     EXPECT_FALSE(Find(window)->isVisible()) << window;
 }
 
+// The scan's two results are coloured text on the scan window's own grey:
+// the removed virus in red, the clean computer in green.
+TEST_F(DesktopScreens, ScanResultsAreColouredTextOnTheWindow) {
+  BuyComputer();
+  Open(form().Panel1, 110, 75);
+  struct Result {
+    TControl* control;
+    const char* name;
+    bool (*inItsColour)(QColor);  // the letters' pixels, smoothed into the grey
+  };
+  const auto reddish = [](QColor c) { return c.red() - std::max(c.green(), c.blue()) > 60; };
+  const auto greenish = [](QColor c) { return c.green() - std::max(c.red(), c.blue()) > 40; };
+  for (const Result& r : {Result{&form().Label17, "Label17", reddish},
+                          Result{&form().Label54, "Label54", greenish}}) {
+    SCOPED_TRACE(r.name);
+    form().Label17.SetVisible(false);
+    form().Label54.SetVisible(false);
+    r.control->SetVisible(true);
+    QApplication::processEvents();
+    QWidget* label = Find(r.name);
+    const QImage shot = Find("Panel1")->grab(label->geometry()).toImage();
+    const QColor window = QColor(0xD4, 0xD0, 0xC8);
+    int inText = 0, inWindow = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        inText += r.inItsColour(c);
+        inWindow += c == window;
+      }
+    }
+    EXPECT_EQ(shot.pixelColor(0, 0), window);
+    EXPECT_GT(inWindow, shot.width() * shot.height() / 2);  // mostly the window's grey
+    EXPECT_GT(inText, 20);                                  // and the letters in colour
+  }
+}
+
 TEST_F(DesktopScreens, PicturesOfTheDesktop) {
   BuyComputer();
   form().Svoystva.SetCaption("160 Gb");

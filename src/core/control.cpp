@@ -1,5 +1,9 @@
 #include "core/control.h"
 
+#include <stdexcept>
+
+#include "core/window_table.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -132,4 +136,51 @@ TControl* PointerMoveTarget(TControl& c) {
   TControl* target = &c;
   while (target && !takesPointer(target)) target = target->Parent();
   return target;
+}
+
+namespace {
+
+ControlKind KindOf(WidgetKind kind) {
+  switch (kind) {
+    case WidgetKind::Button:
+    case WidgetKind::PictureButton:
+    case WidgetKind::Mark: return ControlKind::Button;
+    case WidgetKind::Panel: return ControlKind::Panel;
+    case WidgetKind::Picture: return ControlKind::Picture;
+    case WidgetKind::Gauge:
+    case WidgetKind::ProgressBar: return ControlKind::Gauge;
+    case WidgetKind::SpinEdit: return ControlKind::Edit;
+    case WidgetKind::Label:
+    case WidgetKind::StatusBar: break;
+  }
+  return ControlKind::Label;
+}
+
+// The game tells only black and red text apart from the system's own colour.
+FontColor FontColorOf(uint32_t rgb) {
+  if (rgb == colors::Red) return FontColor::Red;
+  if (rgb == colors::Black) return FontColor::Black;
+  return FontColor::WindowText;
+}
+
+}  // namespace
+
+TWindow::TWindow(const TFormSpec& table) : name_(table.name), framed_(!table.borderless) {
+  for (const TWidgetSpec& row : table.widgets) {
+    TControl* parent = row.parent ? &Control(row.parent) : nullptr;
+    TControl& c = Make(row.name, KindOf(row.kind), parent);
+    c.SetCaption(row.caption);
+    c.SetLeft(row.left);
+    c.SetTop(row.top);
+    c.SetVisible(row.visible);
+    c.SetEnabled(row.enabled);
+    c.SetColor(FontColorOf(row.color));
+  }
+  if (table.defaultButton) defaultButton_ = &Control(table.defaultButton);
+  if (table.cancelButton) cancelButton_ = &Control(table.cancelButton);
+}
+
+TControl& TWindow::Control(std::string_view name) const {
+  if (TControl* c = Find(name)) return *c;
+  throw std::logic_error("the table of " + name_ + " has no row " + std::string(name));
 }

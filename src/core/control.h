@@ -3,6 +3,7 @@
 // TControl members holding only what the game reads or writes. A setter that
 // receives the value already held does nothing and tells nobody, so whoever
 // mirrors the model onto a screen hears of real changes only.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -25,6 +26,7 @@ constexpr KeyCode Down = 0x28;
 }  // namespace keys
 
 class TWindow;
+struct TFormSpec;
 
 class TControl {
  public:
@@ -102,6 +104,9 @@ class TWindow {
   using ChangeListener = std::function<void(TControl&, Prop)>;
 
   explicit TWindow(std::string name) : name_(std::move(name)) {}
+  // A control for every row of the window's table, in its order, each at the
+  // row's start values.
+  explicit TWindow(const TFormSpec& table);
   TWindow(const TWindow&) = delete;
   TWindow& operator=(const TWindow&) = delete;
   virtual ~TWindow() = default;
@@ -115,6 +120,22 @@ class TWindow {
   // Creates a control of this window; controls live as long as the window.
   TControl& Make(std::string name, ControlKind kind, TControl* parent = nullptr);
   TControl* Find(std::string_view name) const;
+  // The control of that name, which the window's table must have.
+  TControl& Control(std::string_view name) const;
+  // STEM1 .. STEMn, in that order.
+  template <size_t N>
+  std::array<TControl*, N> Numbered(const std::string& stem) const {
+    std::array<TControl*, N> controls{};
+    for (size_t i = 0; i < N; ++i) controls[i] = &Control(stem + std::to_string(i + 1));
+    return controls;
+  }
+
+  // A title bar with a close box; a window drawn without a frame has none.
+  bool Framed() const { return framed_; }
+  // What Enter presses when no button has the focus, and what Escape
+  // presses; null where the window has none.
+  TControl* DefaultButton() const { return defaultButton_; }
+  TControl* CancelButton() const { return cancelButton_; }
   const std::vector<TControl*>& Controls() const { return controls_; }
 
   // One listener per window (the screen binding); null when headless.
@@ -134,6 +155,9 @@ class TWindow {
   }
 
   std::string name_;
+  bool framed_ = true;
+  TControl* defaultButton_ = nullptr;
+  TControl* cancelButton_ = nullptr;
   bool visible_ = false;
   std::deque<TControl> owned_;
   std::vector<TControl*> controls_;

@@ -1,3 +1,5 @@
 #include "model/brc.h"
 
-TBRC::TBRC(TGameModel& game) : TWindow("BRC"), game_(game) {}
+#include "model/window_tables.h"
+
+TBRC::TBRC(TGameModel& game) : TWindow(DefectFormSpec()), game_(game) {}

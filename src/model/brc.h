@@ -9,9 +9,9 @@ class TBRC : public TWindow {
  public:
   explicit TBRC(TGameModel& game);
 
-  TControl& Label1 = Make("Label1", ControlKind::Label);
-  TControl& Button1 = Make("Button1", ControlKind::Button);  // "&Ok", the default button
-  TControl& Button2 = Make("Button2", ControlKind::Button);  // "&Cancel"
+  TControl& Label1 = Control("Label1");
+  TControl& Button1 = Control("Button1");  // "&Ok", the default button
+  TControl& Button2 = Control("Button2");  // "&Cancel"
 
   void Button1Click();
   void Button2Click();

@@ -1,6 +1,6 @@
 #include "model/frm_about.h"
 
-TfrmAbout::TfrmAbout(TGameModel&) : TWindow("frmAbout") {
-  Label3.SetLeft(95);
-  Label3.SetTop(35);
+#include "model/window_tables.h"
+
+TfrmAbout::TfrmAbout(TGameModel&) : TWindow(AboutFormSpec()) {
 }

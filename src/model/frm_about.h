@@ -9,9 +9,9 @@ class TfrmAbout : public TWindow {
  public:
   explicit TfrmAbout(TGameModel& game);
 
-  TControl& Panel3 = Make("Panel3", ControlKind::Panel);
-  TControl& Label3 = Make("Label3", ControlKind::Label, &Panel3);  // the gliding title
-  TControl& Button1 = Make("Button1", ControlKind::Button);
+  TControl& Panel3 = Control("Panel3");
+  TControl& Label3 = Control("Label3");  // the gliding title
+  TControl& Button1 = Control("Button1");
   TWindowTimer Timer1{"Timer1", 10};  // glides the title
 
   // 1 while the title moves right.

@@ -1,5 +1,7 @@
 #include "model/frm_bank.h"
 
-TfrmBank::TfrmBank(TGameModel& game) : TWindow("frmBank"), game_(game) {
+#include "model/window_tables.h"
+
+TfrmBank::TfrmBank(TGameModel& game) : TWindow(BankFormSpec()), game_(game) {
   for (TControl* spin : {&Spin1, &Spin2}) spin->SetRange(0, 100);
 }

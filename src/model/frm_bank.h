@@ -10,13 +10,13 @@ class TfrmBank : public TWindow {
  public:
   explicit TfrmBank(TGameModel& game);
 
-  TControl& Label4 = Make("Label4", ControlKind::Label);  // the account
-  TControl& Label5 = Make("Label5", ControlKind::Label);  // the cash
-  TControl& Spin1 = Make("Spin1", ControlKind::Edit);     // deposit %
-  TControl& Spin2 = Make("Spin2", ControlKind::Edit);     // withdrawal %
-  TControl& Button1 = Make("Button1", ControlKind::Button);  // "&Ok"
-  TControl& Button2 = Make("Button2", ControlKind::Button);  // "Положить"
-  TControl& Button3 = Make("Button3", ControlKind::Button);  // "Забрать"
+  TControl& Label4 = Control("Label4");  // the account
+  TControl& Label5 = Control("Label5");  // the cash
+  TControl& Spin1 = Control("Spin1");     // deposit %
+  TControl& Spin2 = Control("Spin2");     // withdrawal %
+  TControl& Button1 = Control("Button1");  // "&Ok"
+  TControl& Button2 = Control("Button2");  // "Положить"
+  TControl& Button3 = Control("Button3");  // "Забрать"
   TWindowTimer Timer1{"Timer1", 10};  // refreshes the two displays
 
   void Timer1Timer();

@@ -13,14 +13,14 @@ class TfrmHard : public TWindow {
  public:
   explicit TfrmHard(TGameModel& game);
 
-  TControl& Panel1 = Make("Panel1", ControlKind::Panel);  // processors
-  TControl& Panel2 = Make("Panel2", ControlKind::Panel);  // hard disks
-  TControl& Panel3 = Make("Panel3", ControlKind::Panel);  // memory
-  TControl& Panel4 = Make("Panel4", ControlKind::Panel);  // the rest
+  TControl& Panel1 = Control("Panel1");  // processors
+  TControl& Panel2 = Control("Panel2");  // hard disks
+  TControl& Panel3 = Control("Panel3");  // memory
+  TControl& Panel4 = Control("Panel4");  // the rest
   // Button[i - 1] is ButtonI, i = 1..32; each stands on its group's panel.
-  std::array<TControl*, 32> Button = MakeItems();
-  TControl& Label6 = Make("Label6", ControlKind::Label);  // the price
-  TControl& Button33 = Make("Button33", ControlKind::Button);  // "&Ok"
+  std::array<TControl*, 32> Button = Numbered<32>("Button");
+  TControl& Label6 = Control("Label6");  // the price
+  TControl& Button33 = Control("Button33");  // "&Ok"
 
   TControl& Item(int number) const { return *Button[number - 1]; }
   // The button of the first item of a group (the one modem of its kind, the
@@ -37,7 +37,6 @@ class TfrmHard : public TWindow {
   void ItemClick(int button);
 
  private:
-  std::array<TControl*, 32> MakeItems();
   void Record(const THardItem& item);
   void RetireProcessor(int button);
 

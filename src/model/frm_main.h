@@ -37,125 +37,125 @@ class TfrmMain : public TWindow {
   void Close() override;
 
   // ---- frame (title bar, top buttons, displays, big buttons)
-  TControl& Label1 = Make("Label1", ControlKind::Label);
-  TControl& SpeedButton1 = Make("SpeedButton1", ControlKind::Button);
-  TControl& SpeedButton2 = Make("SpeedButton2", ControlKind::Button);
-  TControl& New = Make("New", ControlKind::Button);
-  TControl& Load = Make("Load", ControlKind::Button);
-  TControl& Save = Make("Save", ControlKind::Button);
-  TControl& Help = Make("Help", ControlKind::Button);
-  TControl& lblMoney = Make("lblMoney", ControlKind::Label);
-  TControl& lblStaj = Make("lblStaj", ControlKind::Label);
-  TControl& Image21 = Make("Image21", ControlKind::Picture);
-  TControl& Image22 = Make("Image22", ControlKind::Picture);
-  TControl& Image23 = Make("Image23", ControlKind::Picture);
-  TControl& Image24 = Make("Image24", ControlKind::Picture);
-  TControl& Nastroenie = Make("Nastroenie", ControlKind::Gauge);
-  TControl& BitBtn1 = Make("BitBtn1", ControlKind::Button);
-  TControl& BitBtn2 = Make("BitBtn2", ControlKind::Button);
-  TControl& BitBtn3 = Make("BitBtn3", ControlKind::Button);
-  TControl& BitBtn4 = Make("BitBtn4", ControlKind::Button);
-  TControl& BitBtn5 = Make("BitBtn5", ControlKind::Button);
+  TControl& Label1 = Control("Label1");
+  TControl& SpeedButton1 = Control("SpeedButton1");
+  TControl& SpeedButton2 = Control("SpeedButton2");
+  TControl& New = Control("New");
+  TControl& Load = Control("Load");
+  TControl& Save = Control("Save");
+  TControl& Help = Control("Help");
+  TControl& lblMoney = Control("lblMoney");
+  TControl& lblStaj = Control("lblStaj");
+  TControl& Image21 = Control("Image21");
+  TControl& Image22 = Control("Image22");
+  TControl& Image23 = Control("Image23");
+  TControl& Image24 = Control("Image24");
+  TControl& Nastroenie = Control("Nastroenie");
+  TControl& BitBtn1 = Control("BitBtn1");
+  TControl& BitBtn2 = Control("BitBtn2");
+  TControl& BitBtn3 = Control("BitBtn3");
+  TControl& BitBtn4 = Control("BitBtn4");
+  TControl& BitBtn5 = Control("BitBtn5");
 
   // ---- the screen area and the desktop, back to front within each parent
-  TControl& Panel2 = Make("Panel2", ControlKind::Panel);
-  TControl& Desktop = Make("Desktop", ControlKind::Panel, &Panel2);
-  TControl& Label5 = Make("Label5", ControlKind::Label, &Desktop);  // taskbar
-  TControl& Label6 = Make("Label6", ControlKind::Label, &Desktop);  // Start
-  TControl& Image15 = Make("Image15", ControlKind::Picture, &Desktop);  // My Computer
-  TControl& Image16 = Make("Image16", ControlKind::Picture, &Desktop);  // DOOM3
-  TControl& Image17 = Make("Image17", ControlKind::Picture, &Desktop);  // antivirus
-  TControl& Image18 = Make("Image18", ControlKind::Picture, &Desktop);  // recycle bin
-  TControl& Image19 = Make("Image19", ControlKind::Picture, &Desktop);  // Internet
-  TControl& Panel3 = Make("Panel3", ControlKind::Panel, &Desktop);  // My Computer
-  TControl& Panel1 = Make("Panel1", ControlKind::Panel, &Desktop);  // virus scan
-  TControl& Panel4 = Make("Panel4", ControlKind::Panel, &Desktop);  // browser
-  TControl& Panel6 = Make("Panel6", ControlKind::Panel, &Desktop);  // Start menu
+  TControl& Panel2 = Control("Panel2");
+  TControl& Desktop = Control("Desktop");
+  TControl& Label5 = Control("Label5");  // taskbar
+  TControl& Label6 = Control("Label6");  // Start
+  TControl& Image15 = Control("Image15");  // My Computer
+  TControl& Image16 = Control("Image16");  // DOOM3
+  TControl& Image17 = Control("Image17");  // antivirus
+  TControl& Image18 = Control("Image18");  // recycle bin
+  TControl& Image19 = Control("Image19");  // Internet
+  TControl& Panel3 = Control("Panel3");  // My Computer
+  TControl& Panel1 = Control("Panel1");  // virus scan
+  TControl& Panel4 = Control("Panel4");  // browser
+  TControl& Panel6 = Control("Panel6");  // Start menu
 
   // ---- My Computer
-  TControl& Label7 = Make("Label7", ControlKind::Label, &Panel3);
-  TControl& Label14 = Make("Label14", ControlKind::Label, &Panel3);  // close box
-  TControl& Label8 = Make("Label8", ControlKind::Label, &Panel3);
-  TControl& Label9 = Make("Label9", ControlKind::Label, &Panel3);
-  TControl& Label13 = Make("Label13", ControlKind::Label, &Panel3);
-  TControl& Svoystva = Make("Svoystva", ControlKind::Label, &Panel3);  // properties text
-  TControl& Label29 = Make("Label29", ControlKind::Label, &Panel3);
-  TControl& Processor = Make("Processor", ControlKind::Label, &Panel3);
-  TControl& Label55 = Make("Label55", ControlKind::Label, &Panel3);
-  TControl& Memory = Make("Memory", ControlKind::Label, &Panel3);
-  TControl& Label57 = Make("Label57", ControlKind::Label, &Panel3);
-  TControl& Osys = Make("Osys", ControlKind::Label, &Panel3);
-  std::array<TControl*, 8> Hard = MakeIcons<8>("Hard", &Panel3);
-  TControl& Label10 = Make("Label10", ControlKind::Label, &Panel3);
-  std::array<TControl*, 4> CD = MakeIcons<4>("CD", &Panel3);
-  TControl& Label11 = Make("Label11", ControlKind::Label, &Panel3);
-  TControl& Floppy1 = Make("Floppy1", ControlKind::Picture, &Panel3);
-  TControl& Label12 = Make("Label12", ControlKind::Label, &Panel3);
-  TControl& Aux = Make("Aux", ControlKind::Picture, &Panel3);
-  TControl& Muzic = Make("Muzic", ControlKind::Picture, &Panel3);
-  TControl& Modems = Make("Modems", ControlKind::Picture, &Panel3);
+  TControl& Label7 = Control("Label7");
+  TControl& Label14 = Control("Label14");  // close box
+  TControl& Label8 = Control("Label8");
+  TControl& Label9 = Control("Label9");
+  TControl& Label13 = Control("Label13");
+  TControl& Svoystva = Control("Svoystva");  // properties text
+  TControl& Label29 = Control("Label29");
+  TControl& Processor = Control("Processor");
+  TControl& Label55 = Control("Label55");
+  TControl& Memory = Control("Memory");
+  TControl& Label57 = Control("Label57");
+  TControl& Osys = Control("Osys");
+  std::array<TControl*, 8> Hard = Numbered<8>("Hard");
+  TControl& Label10 = Control("Label10");
+  std::array<TControl*, 4> CD = Numbered<4>("CD");
+  TControl& Label11 = Control("Label11");
+  TControl& Floppy1 = Control("Floppy1");
+  TControl& Label12 = Control("Label12");
+  TControl& Aux = Control("Aux");
+  TControl& Muzic = Control("Muzic");
+  TControl& Modems = Control("Modems");
 
   // ---- the virus scan window
-  TControl& Label15 = Make("Label15", ControlKind::Label, &Panel1);
-  TControl& Label16 = Make("Label16", ControlKind::Label, &Panel1);  // close box
-  TControl& Animate1 = Make("Animate1", ControlKind::Picture, &Panel1);
-  TControl& Label17 = Make("Label17", ControlKind::Label, &Panel1);  // virus removed
-  TControl& Label54 = Make("Label54", ControlKind::Label, &Panel1);  // no virus
-  TControl& ProgressBar1 = Make("ProgressBar1", ControlKind::Gauge, &Panel1);
+  TControl& Label15 = Control("Label15");
+  TControl& Label16 = Control("Label16");  // close box
+  TControl& Animate1 = Control("Animate1");
+  TControl& Label17 = Control("Label17");  // virus removed
+  TControl& Label54 = Control("Label54");  // no virus
+  TControl& ProgressBar1 = Control("ProgressBar1");
 
   // ---- the browser: frame, favourites and error texts
-  TControl& Label18 = Make("Label18", ControlKind::Label, &Panel4);
-  TControl& Label20 = Make("Label20", ControlKind::Label, &Panel4);  // close box
-  TControl& Label25 = Make("Label25", ControlKind::Label, &Panel4);
-  TControl& Label26 = Make("Label26", ControlKind::Label, &Panel4);
-  TControl& Label19 = Make("Label19", ControlKind::Label, &Panel4);  // mail
-  TControl& Label21 = Make("Label21", ControlKind::Label, &Panel4);  // jobs
-  TControl& Label22 = Make("Label22", ControlKind::Label, &Panel4);  // entertainment
-  TControl& Label23 = Make("Label23", ControlKind::Label, &Panel4);  // chat
-  TControl& Label24 = Make("Label24", ControlKind::Label, &Panel4);  // portal
-  TControl& Image26 = Make("Image26", ControlKind::Picture, &Panel4);
-  TControl& Label30 = Make("Label30", ControlKind::Label, &Panel4);
-  TControl& Label47 = Make("Label47", ControlKind::Label, &Panel4);
+  TControl& Label18 = Control("Label18");
+  TControl& Label20 = Control("Label20");  // close box
+  TControl& Label25 = Control("Label25");
+  TControl& Label26 = Control("Label26");
+  TControl& Label19 = Control("Label19");  // mail
+  TControl& Label21 = Control("Label21");  // jobs
+  TControl& Label22 = Control("Label22");  // entertainment
+  TControl& Label23 = Control("Label23");  // chat
+  TControl& Label24 = Control("Label24");  // portal
+  TControl& Image26 = Control("Image26");
+  TControl& Label30 = Control("Label30");
+  TControl& Label47 = Control("Label47");
 
   // ---- the five pages
-  TControl& Mail = Make("Mail", ControlKind::Panel, &Panel4);
-  TControl& Label27 = Make("Label27", ControlKind::Label, &Mail);  // buy a mailbox
-  TControl& Label28 = Make("Label28", ControlKind::Label, &Mail);
-  TControl& TextMail = Make("TextMail", ControlKind::Label, &Mail);  // the letter
-  TControl& Job = Make("Job", ControlKind::Panel, &Panel4);
-  TControl& JobTitle = Make("JobTitle", ControlKind::Label, &Job);
-  TControl& Label31 = Make("Label31", ControlKind::Label, &Job);
-  TControl& Label32 = Make("Label32", ControlKind::Label, &Job);
-  TControl& Label34 = Make("Label34", ControlKind::Label, &Job);
-  TControl& Label35 = Make("Label35", ControlKind::Label, &Job);
-  TControl& Label36 = Make("Label36", ControlKind::Label, &Job);
-  TControl& Label37 = Make("Label37", ControlKind::Label, &Job);
-  TControl& Label33 = Make("Label33", ControlKind::Label, &Job);
-  TControl& Label38 = Make("Label38", ControlKind::Label, &Job);
-  TControl& Dosug = Make("Dosug", ControlKind::Panel, &Panel4);
-  TControl& DosugTitle = Make("DosugTitle", ControlKind::Label, &Dosug);
-  TControl& Image27 = Make("Image27", ControlKind::Picture, &Dosug);
-  TControl& Image28 = Make("Image28", ControlKind::Picture, &Dosug);
-  TControl& Label42 = Make("Label42", ControlKind::Label, &Dosug);
-  TControl& Label43 = Make("Label43", ControlKind::Label, &Dosug);
-  TControl& Label45 = Make("Label45", ControlKind::Label, &Dosug);
-  TControl& Label44 = Make("Label44", ControlKind::Label, &Dosug);
-  TControl& Panel5 = Make("Panel5", ControlKind::Panel, &Panel4);  // chat
-  TControl& ChatTitle = Make("ChatTitle", ControlKind::Label, &Panel5);
-  TControl& Label49 = Make("Label49", ControlKind::Label, &Panel5);  // the chat text
-  TControl& Progr = Make("Progr", ControlKind::Panel, &Panel4);
-  TControl& ProgrTitle = Make("ProgrTitle", ControlKind::Label, &Progr);
-  TControl& Label51 = Make("Label51", ControlKind::Label, &Progr);  // register
-  TControl& Image29 = Make("Image29", ControlKind::Picture, &Progr);
-  TControl& Label52 = Make("Label52", ControlKind::Label, &Progr);
+  TControl& Mail = Control("Mail");
+  TControl& Label27 = Control("Label27");  // buy a mailbox
+  TControl& Label28 = Control("Label28");
+  TControl& TextMail = Control("TextMail");  // the letter
+  TControl& Job = Control("Job");
+  TControl& JobTitle = Control("JobTitle");
+  TControl& Label31 = Control("Label31");
+  TControl& Label32 = Control("Label32");
+  TControl& Label34 = Control("Label34");
+  TControl& Label35 = Control("Label35");
+  TControl& Label36 = Control("Label36");
+  TControl& Label37 = Control("Label37");
+  TControl& Label33 = Control("Label33");
+  TControl& Label38 = Control("Label38");
+  TControl& Dosug = Control("Dosug");
+  TControl& DosugTitle = Control("DosugTitle");
+  TControl& Image27 = Control("Image27");
+  TControl& Image28 = Control("Image28");
+  TControl& Label42 = Control("Label42");
+  TControl& Label43 = Control("Label43");
+  TControl& Label45 = Control("Label45");
+  TControl& Label44 = Control("Label44");
+  TControl& Panel5 = Control("Panel5");  // chat
+  TControl& ChatTitle = Control("ChatTitle");
+  TControl& Label49 = Control("Label49");  // the chat text
+  TControl& Progr = Control("Progr");
+  TControl& ProgrTitle = Control("ProgrTitle");
+  TControl& Label51 = Control("Label51");  // register
+  TControl& Image29 = Control("Image29");
+  TControl& Label52 = Control("Label52");
 
   // ---- the Start menu: one label per programming tool
-  TControl& Label56 = Make("Label56", ControlKind::Label, &Panel6);
-  TControl& Label58 = Make("Label58", ControlKind::Label, &Panel6);
-  TControl& Label59 = Make("Label59", ControlKind::Label, &Panel6);
-  TControl& Label60 = Make("Label60", ControlKind::Label, &Panel6);
-  TControl& Label61 = Make("Label61", ControlKind::Label, &Panel6);
-  TControl& Label62 = Make("Label62", ControlKind::Label, &Panel6);
+  TControl& Label56 = Control("Label56");
+  TControl& Label58 = Control("Label58");
+  TControl& Label59 = Control("Label59");
+  TControl& Label60 = Control("Label60");
+  TControl& Label61 = Control("Label61");
+  TControl& Label62 = Control("Label62");
 
   TGameClocks Timers;
 
@@ -213,13 +213,6 @@ class TfrmMain : public TWindow {
   void LoadClick();
 
  private:
-  template <size_t N>
-  std::array<TControl*, N> MakeIcons(const char* stem, TControl* parent) {
-    std::array<TControl*, N> icons{};
-    for (size_t i = 0; i < N; ++i)
-      icons[i] = &Make(stem + std::to_string(i + 1), ControlKind::Picture, parent);
-    return icons;
-  }
   void ShowFace(TControl& face);
   void HideDesktopWindows();
 

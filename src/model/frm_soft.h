@@ -14,8 +14,8 @@ class TfrmSoft : public TWindow {
 
   // Button[i - 1] is ButtonI, i = 1..20: Button1 is "&Ok", Button2..7 the
   // operating systems, Button8..20 the programs that need one.
-  std::array<TControl*, 20> Button = MakeButtons();
-  TControl& Cena = Make("Cena", ControlKind::Label);  // the price
+  std::array<TControl*, 20> Button = Numbered<20>("Button");
+  TControl& Cena = Control("Cena");  // the price
 
   static constexpr int kFirstProgram = 8;
   static constexpr int kLastProgram = 20;
@@ -26,7 +26,6 @@ class TfrmSoft : public TWindow {
   void ItemClick(int button);  // Button2Click .. Button20Click
 
  private:
-  std::array<TControl*, 20> MakeButtons();
   // The first requirement of a system that fails, as its message; "" if none.
   std::string SystemRefusal(const TSoftItem& item) const;
   void Sell(const TSoftItem& item);

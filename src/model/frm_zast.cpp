@@ -1,3 +1,5 @@
 #include "model/frm_zast.h"
 
-TfrmZast::TfrmZast() : TWindow("frmZast") { Load.SetRange(0, 100); }
+#include "model/window_tables.h"
+
+TfrmZast::TfrmZast() : TWindow(SplashFormSpec()) { Load.SetRange(0, 100); }

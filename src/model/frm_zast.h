@@ -8,7 +8,7 @@ class TfrmZast : public TWindow {
  public:
   TfrmZast();
 
-  TControl& Load = Make("Load", ControlKind::Gauge);
+  TControl& Load = Control("Load");
   TWindowTimer Timer1{"Timer1", 5};  // fills the gauge
 
   void Timer1Timer();

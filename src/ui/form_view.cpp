@@ -118,10 +118,10 @@ TFormView::TFormView(const TFormSpec& spec, TWindow* model, Guard guard)
   }
   for (size_t i = 1; i < spec.tabOrder.size(); ++i)
     setTabOrder(Widget(spec.tabOrder[i - 1]), Widget(spec.tabOrder[i]));
-  if (spec.defaultButton) {
-    defaultButton_ = qobject_cast<QPushButton*>(Widget(spec.defaultButton));
-    if (defaultButton_) defaultButton_->setDefault(true);
-  }
+  // The default button is drawn as such.
+  if (spec.defaultButton)
+    if (auto* button = qobject_cast<QPushButton*>(Widget(spec.defaultButton)))
+      button->setDefault(true);
   if (model_) {
     model_->SetChangeListener([this](TControl& c, Prop p) { Apply(c, p); });
     visibilityListener_ = model_->AddVisibilityListener([this](bool on) { setVisible(on); });
@@ -209,10 +209,11 @@ void TFormView::Bind(TControl& c, QWidget* widget, const TWidgetSpec& spec) {
   controlOf_.insert(widget, &c);
   widgetOf_.insert(&c, widget);
   specOf_.insert(&c, &spec);
-  // The model holds what the game has set; the table holds the rest.
-  for (Prop p : {Prop::Visible, Prop::Enabled, Prop::Position, Prop::Value}) Apply(c, p);
-  if (!c.Caption().empty()) Apply(c, Prop::Caption);
-  if (c.Left() != 0 || c.Top() != 0) Apply(c, Prop::Left);
+  // The widget starts from the row the model was built from; what the game
+  // has changed since goes over it.
+  for (Prop p : {Prop::Visible, Prop::Enabled, Prop::Caption, Prop::Left, Prop::Position,
+                 Prop::Value})
+    Apply(c, p);
   if (c.Color() != FontColor::WindowText) Apply(c, Prop::FontColor);
   if (auto* entry = dynamic_cast<TPercentEdit*>(widget)) {
     // The model reads the typed text and steps the value; the entry shows
@@ -389,8 +390,15 @@ void TFormView::closeEvent(QCloseEvent* event) {
 }
 
 void TFormView::keyPressEvent(QKeyEvent* event) {
+  // A key no control took: Enter presses the window's default button, Escape
+  // its cancel button, as the model names them.
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && defaultButton_ && defaultButton_->isEnabled()) return defaultButton_->click();
+  TControl* press = !model_                          ? nullptr
+                    : enter                          ? model_->DefaultButton()
+                    : event->key() == Qt::Key_Escape ? model_->CancelButton()
+                                                     : nullptr;
+  auto* button = press ? qobject_cast<QAbstractButton*>(widgetOf_.value(press)) : nullptr;
+  if (button && button->isEnabled()) return button->click();
   QWidget::keyPressEvent(event);
 }
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "core/control.h"
-#include "ui/form_spec.h"
+#include "model/window_tables.h"
 
 class QStatusBar;
 
@@ -51,7 +51,6 @@ class TFormView : public QWidget {
   // the table gives them: they grow from there, never shrink below it.
   QHash<const QWidget*, QRect> fitted_;
   QWidget* pressed_ = nullptr;
-  class QPushButton* defaultButton_ = nullptr;
   int visibilityListener_ = 0;
 };
 

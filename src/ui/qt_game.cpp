@@ -15,7 +15,7 @@
 #include "model/frm_main.h"
 #include "app/game.h"
 #include "app/start_up.h"
-#include "ui/form_spec.h"
+#include "model/window_tables.h"
 #include "ui/form_view.h"
 
 namespace {

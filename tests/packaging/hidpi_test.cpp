@@ -22,7 +22,7 @@
 #include "model/hard_catalogue.h"
 #include "model/soft_catalogue.h"
 #include "ui/fonts.h"
-#include "ui/form_spec.h"
+#include "model/window_tables.h"
 #include "ui/form_view.h"
 #include "ui/pictures.h"
 #include "ui/qt_game.h"

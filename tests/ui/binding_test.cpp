@@ -2,6 +2,7 @@
 // the widgets, and nothing is repainted that did not change.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
@@ -20,7 +21,7 @@
 #include "model/brc.h"
 #include "model/frm_bank.h"
 #include "ui/fonts.h"
-#include "ui/form_spec.h"
+#include "model/window_tables.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"
 #include "support/paint_counter.h"
@@ -217,6 +218,39 @@ TEST_F(Binding, EveryTableFitsItsModelAndAMisfitIsRefused) {
     EXPECT_THROW(TFormView(*misfit, g.BRC.get(), [](const std::function<void()>&) {}),
                  std::logic_error);
   }
+}
+
+// What the driver reads is what the screen shows: for every control of
+// every window, the widget's visibility, place and text are the model's,
+// at start and after the game has changed some of them.
+TEST_F(Binding, EveryWidgetShowsItsControlsVisibilityPlaceAndText) {
+  TGame& g = state();
+  g.GameState.OsName = "Windows 98";
+  g.GameState.HasMonitor = g.GameState.HasProcessor = g.GameState.HasHardDisk = 1;
+  g.GameState.HasMouseKeyboard = g.GameState.HasMemory = 1;
+  Wake();  // the refresh tick writes captions, shows the desktop, moves nothing
+  g.frmMain->Image15Click();  // My Computer, moved to its open place
+  int compared = 0;
+  for (TWindow* model : g.Windows()) {
+    TFormView* view = game.View(QString::fromStdString(model->Name()));
+    ASSERT_NE(view, nullptr) << model->Name();
+    for (TControl* c : model->Controls()) {
+      const std::string where = model->Name() + "." + c->Name();
+      auto* w = view->findChild<QWidget*>(QString::fromStdString(c->Name()));
+      ASSERT_NE(w, nullptr) << where;
+      EXPECT_EQ(!w->isHidden(), c->Visible()) << where;
+      EXPECT_EQ(w->y(), c->Top()) << where;
+      // A one-line label grows to its caption, keeping its anchor: the left
+      // edge stays for a label that did not grow or is left-aligned.
+      auto* label = qobject_cast<QLabel*>(w);
+      if (!label || label->alignment() & Qt::AlignLeft) EXPECT_EQ(w->x(), c->Left()) << where;
+      const QString text = QString::fromStdString(c->Caption()).replace("\r\n", "\n");
+      if (label && c->Kind() != ControlKind::Panel) EXPECT_EQ(label->text(), text) << where;
+      if (auto* button = qobject_cast<QAbstractButton*>(w)) EXPECT_EQ(button->text(), text) << where;
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 200);  // every window was there to compare
 }
 
 TEST_F(Binding, HandlerErrorsReachTheErrorBoxAndTheGameGoesOn) {

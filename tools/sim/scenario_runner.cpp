@@ -154,6 +154,9 @@ void TScenarioRunner::Execute(const std::vector<TToken>& t) {
     Arity(t, 2, 2);
     TWindow& w = WindowArg(t[1].text);
     RequireDeliverable(w);
+    // The main window closes through the window system (Alt+F4) all the same.
+    if (!w.Framed() && &w != game_->frmMain.get())
+      Fail(w.Name() + " is drawn without a frame: it has no close box");
     return w.Close();
   }
   if (cmd == "set") return Set(t);
@@ -236,6 +239,13 @@ void TScenarioRunner::Key(const std::vector<TToken>& t, bool down) {
   if (!c.Usable()) Fail(t[1].text + " is hidden, disabled or inside a hidden parent");
   auto& handler = down ? c.OnKeyDown : c.OnKeyUp;
   if (handler) handler(*key);
+  if (!down || !platform_->Accepts(*w)) return;
+  // Then the toolkit's own meaning of the key: Enter presses the focused
+  // button, or else the window's default button; Escape its cancel button.
+  TControl* press = *key == keys::Enter    ? (c.Kind() == ControlKind::Button ? &c : w->DefaultButton())
+                    : *key == keys::Escape ? w->CancelButton()
+                                           : nullptr;
+  if (press && press->Usable() && press->OnClick) press->OnClick();
 }
 
 void TScenarioRunner::Type(const std::vector<TToken>& t) {

@@ -44,6 +44,13 @@ const TOpenModal* Front(const TScriptedPlatform& platform) {
   return nullptr;
 }
 
+// The "&Ok" button that closes a window drawn without a frame.
+TControl& OkButton(const TWindow& window) {
+  for (TControl* c : window.Controls())
+    if (c->Kind() == ControlKind::Button && c->Caption() == "&Ok") return *c;
+  throw TScriptError{window.Name() + " has neither a close box nor an Ok button"};
+}
+
 std::string ReadFileBytes(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), {}};
@@ -194,8 +201,11 @@ bool TSoakCommands::WindDown(std::vector<TToken>& t) {
   if (!front) return false;
   if (front->IsBox()) {
     t = {Word(front->kind == TOpenModal::Kind::Question ? "yes" : "ok")};
-  } else {
+  } else if (front->window->Framed()) {
     t = {Word("close"), Word(front->window->Name())};
+  } else {
+    // A window without a frame has no close box: its Ok button closes it.
+    t = {Word("click"), Word(PathOf(OkButton(*front->window)))};
   }
   return true;
 }
@@ -268,7 +278,7 @@ void TSoakCommands::EventOn(const std::vector<TWindow*>& windows, TWindow* modal
 
   const uint64_t r = random_.Below(1000);
   if (r < 200) return Wait(t);
-  if (r < 240 && modal) return void(t = {Word("close"), Word(modal->Name())});
+  if (r < 240 && modal && modal->Framed()) return void(t = {Word("close"), Word(modal->Name())});
   if (r < 300 && !keys.empty()) {
     TControl* c = PickWeighted(keys);
     const bool hidden = random_.Below(10) < 7;

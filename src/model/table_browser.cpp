@@ -1,7 +1,7 @@
 // The browser on the simulated desktop: its frame, the favourites, the text
 // shown when no page is open, and the five pages (mail, jobs, entertainment,
 // chat, the programmers' portal), which the favourites open at 100,15.
-#include "ui/layout_desktop.h"
+#include "model/table_desktop.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #pragma once
-// Layout tables: each window's widgets as the screens give them. Places and
-// sizes are in logical pixels relative to the parent. Controls the game reads
-// or writes carry the same name in the window's model and are bound to it.
-#include <QColor>
-#include <QString>
+// A window described as data: every control the screens list, with its kind,
+// parent, place and size (logical pixels relative to the parent), caption,
+// font, colours, hint, cursor, start visibility and enabled state, picture,
+// and the window's tab order and default and cancel buttons. The window's
+// model is built from its table, and the screen builds its widgets from the
+// same rows, so no start value is written twice.
 #include <cstdint>
 #include <vector>
 
@@ -71,6 +72,7 @@ struct TWidgetSpec {
   uint32_t color = kNone;       // text, bar or mark colour
   uint32_t background = kNone;  // kNone: transparent over the parent
   bool visible = true;
+  bool enabled = true;
   bool handCursor = false;
   bool helpCursor = false;  // the arrow with a question mark
   const char* picture = nullptr;  // a name of pictures::Draw
@@ -89,16 +91,7 @@ struct TFormSpec {
   std::vector<TWidgetSpec> widgets;  // back to front within each parent
   bool resizable = false;
   const char* defaultButton = nullptr;  // Enter presses it unless a button has the focus
+  const char* cancelButton = nullptr;   // Escape presses it
   std::vector<const char*> tabOrder = {};  // empty: the order of the table
 };
 
-// The tables, one per window.
-const TFormSpec& MainFormSpec();
-// The simulated desktop inside the main window's Panel2, with its windows.
-std::vector<TWidgetSpec> DesktopWidgets();
-const TFormSpec& SplashFormSpec();
-const TFormSpec& AboutFormSpec();
-const TFormSpec& HardFormSpec();
-const TFormSpec& SoftFormSpec();
-const TFormSpec& DefectFormSpec();
-const TFormSpec& BankFormSpec();

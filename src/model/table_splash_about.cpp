@@ -1,5 +1,5 @@
 // The splash shown at start-up and the About window.
-#include "ui/form_spec.h"
+#include "model/window_tables.h"
 
 const TFormSpec& SplashFormSpec() {
   static const TFormSpec spec{

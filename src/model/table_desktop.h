@@ -2,7 +2,7 @@
 // Row shapes shared by the desktop's tables: the desktop with My Computer,
 // the scan and the Start menu (layout_desktop.cpp) and the browser with its
 // pages (layout_browser.cpp).
-#include "ui/form_spec.h"
+#include "model/window_tables.h"
 
 namespace desktop_rows {
 

@@ -1,5 +1,5 @@
 // The main window: borderless frame, displays, big buttons and the screen area.
-#include "ui/form_spec.h"
+#include "model/window_tables.h"
 
 namespace {
 

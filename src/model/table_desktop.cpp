@@ -2,7 +2,7 @@
 // taskbar, the My Computer window, the virus scan window and the Start menu.
 // The browser is in layout_browser.cpp. The game shows and moves the windows;
 // these rows give their look and their places at start.
-#include "ui/layout_desktop.h"
+#include "model/table_desktop.h"
 
 namespace desktop_rows {
 

@@ -1,5 +1,5 @@
 // The bank: the two amounts, the two operations and their percentages.
-#include "ui/form_spec.h"
+#include "model/window_tables.h"
 
 namespace {
 constexpr TFontSpec kBold16{.pixelSize = 16, .bold = true};

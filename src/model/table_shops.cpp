@@ -1,11 +1,11 @@
 // The hardware and software shops and the defective-goods dialog.
-#include "model/hard_catalogue.h"
-#include "model/soft_catalogue.h"
 #include <span>
 #include <string>
 #include <vector>
 
-#include "ui/form_spec.h"
+#include "model/hard_catalogue.h"
+#include "model/soft_catalogue.h"
+#include "model/window_tables.h"
 
 namespace {
 
@@ -65,9 +65,12 @@ const TFormSpec& HardFormSpec() {
       s.widgets.push_back(heading);
       for (int row = 0; row < 8; ++row) {
         const THardItem& item = items[c * 8 + row];
-        s.widgets.push_back(Button(ButtonName(item.button), col.panel,
-                                   (156 - col.buttonWidth) / 2, 40 + 35 * row, col.buttonWidth,
-                                   25, item.caption));
+        TWidgetSpec button = Button(ButtonName(item.button), col.panel,
+                                    (156 - col.buttonWidth) / 2, 40 + 35 * row, col.buttonWidth,
+                                    25, item.caption);
+        // The ISDN modem is sold only after the 56K one.
+        button.enabled = item.group != HardGroup::ModemIsdn;
+        s.widgets.push_back(button);
       }
     }
     s.widgets.push_back(Heading("Label5", nullptr, 475, 395, 55, "Цена :"));

@@ -54,7 +54,14 @@ std::optional<int64_t> ParseNumber(std::string_view text, int64_t min, int64_t m
   const char* first = text.data();
   const char* last = text.data() + text.size();
   std::from_chars_result res{};
-  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+  // -0x...: the negative of a hexadecimal magnitude.
+  if (text.size() > 3 && text[0] == '-' && text[1] == '0' && (text[2] == 'x' || text[2] == 'X')) {
+    if (text.size() > 3 + 8) return std::nullopt;
+    uint64_t bits = 0;
+    res = std::from_chars(first + 3, last, bits, 16);
+    if (res.ec != std::errc() || res.ptr != last) return std::nullopt;
+    value = -static_cast<int64_t>(bits);
+  } else if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
     if (text.size() > 2 + 8) return std::nullopt;  // one 32-bit word at most
     uint64_t bits = 0;
     res = std::from_chars(first + 2, last, bits, 16);

@@ -52,6 +52,11 @@ std::string SynthErrors() { return synthErrors; }
 TSettingsPtr NewSettings() {
   TSettingsPtr settings(new_fluid_settings());
   if (!settings) throw TMediaError(WithReason("Не удалось создать настройки синтезатора FluidSynth"));
+  // FluidSynth's own gain of 0.2 leaves the tune near -31 dBFS, far quieter
+  // than anything else on the desktop. 0.9 brings it to about -18 dBFS RMS
+  // with its loudest sample about 2.4 dB below full scale. Set here, the
+  // sound card and the offline render play at the same level.
+  fluid_settings_setnum(settings.get(), "synth.gain", kSynthGain);
   return settings;
 }
 

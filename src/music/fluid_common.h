@@ -37,6 +37,9 @@ std::string SynthErrors();
 // opening a device.
 void ForgetAlsaConfiguration();
 
+// The synthesiser's output gain, the music's loudness; every synthesiser the
+// game makes, for the sound card or into memory, gets its settings here.
+inline constexpr double kSynthGain = 0.9;
 TSettingsPtr NewSettings();
 TSynthPtr NewSynth(fluid_settings_t* settings);
 void LoadSoundFont(fluid_synth_t* synth, const std::string& path);

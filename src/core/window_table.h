@@ -80,6 +80,9 @@ struct TWidgetSpec {
   bool border = false;       // a single-line frame (panels, gauges)
   bool centred = false;      // text in the middle
   bool rightAligned = false;
+  // What a screen reader calls the control where its caption or hint does not
+  // say it (a picture without a hint, a close box drawn as "X"); null: those.
+  const char* accessibleName = nullptr;
 };
 
 struct TFormSpec {

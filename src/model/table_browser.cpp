@@ -25,10 +25,12 @@ TWidgetSpec Hidden(TWidgetSpec w) {
 void AddFrame(std::vector<TWidgetSpec>& rows) {
   rows.push_back({.name = "Panel4", .kind = WidgetKind::Panel, .parent = "Desktop", .left = 280,
                   .top = 225, .width = 341, .height = 261, .background = colors::White,
-                  .visible = false});
+                  .visible = false, .accessibleName = "Internet Explorer 5.0"});
   rows.push_back(Strip("Label18", "Panel4", 1, 1, 339, 15, colors::GradientActiveCaption,
                        " Internet Explorer 5.0"));
-  rows.push_back(CloseBox("Label20", "Panel4", 327, 3, 10, "X"));
+  TWidgetSpec close = CloseBox("Label20", "Panel4", 327, 3, 10, "X");
+  close.accessibleName = "Закрыть Internet Explorer";
+  rows.push_back(close);
 
   // The favourites column.
   rows.push_back(Strip("Label25", "Panel4", 0, 15, 101, 246, colors::InactiveCaptionText, "",

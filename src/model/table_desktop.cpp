@@ -53,18 +53,26 @@ constexpr const char* kMyComputerHint = "Окно Моего Компьютер�
 
 // A desktop icon: a picture the player clicks.
 TWidgetSpec DesktopIcon(const char* name, int top, const char* picture, const char* hint,
-                        bool visible) {
+                        bool visible, const char* accessibleName = nullptr) {
   return {.name = name, .kind = WidgetKind::Picture, .parent = "Desktop", .left = 5, .top = top,
           .width = 32, .height = 32, .hint = hint, .visible = visible, .handCursor = true,
-          .picture = picture};
+          .picture = picture, .accessibleName = accessibleName};
 }
 
 // An installed part in My Computer; hidden until the part is there.
 TWidgetSpec PartIcon(const char* name, int left, int top, int size, const char* picture,
-                     const char* hint, bool helpCursor) {
+                     const char* hint, bool helpCursor, const char* accessibleName) {
   return {.name = name, .kind = WidgetKind::Picture, .parent = "Panel3", .left = left,
           .top = top, .width = size, .height = size, .hint = hint, .visible = false,
-          .helpCursor = helpCursor, .picture = picture};
+          .helpCursor = helpCursor, .picture = picture, .accessibleName = accessibleName};
+}
+
+// A close box drawn as a letter, named for what it closes.
+TWidgetSpec NamedCloseBox(const char* name, const char* parent, int left, int top, int size,
+                          const char* caption, const char* accessibleName) {
+  TWidgetSpec w = CloseBox(name, parent, left, top, size, caption);
+  w.accessibleName = accessibleName;
+  return w;
 }
 
 // A line of the properties column, on its pale blue.
@@ -87,7 +95,8 @@ void AddDesktop(std::vector<TWidgetSpec>& rows) {
   rows.push_back(DesktopIcon("Image15", 15, "icon.computer", "Мой Компьютер", true));
   rows.push_back(DesktopIcon("Image16", 240, "icon.doom", "Игра DOOM3", false));
   rows.push_back(DesktopIcon("Image17", 200, "icon.antivirus",
-                             "Антивирус Касперского проверит ваш компьютер на вирусы", false));
+                             "Антивирус Касперского проверит ваш компьютер на вирусы", false,
+                             "Антивирус Касперского"));
   rows.push_back(DesktopIcon("Image18", 55, "icon.recycle", "Корзина", true));
   rows.push_back(DesktopIcon("Image19", 95, "icon.internet", "Выйти в Интернет", true));
 }
@@ -98,7 +107,7 @@ void AddMyComputer(std::vector<TWidgetSpec>& rows) {
                   .background = colors::White, .visible = false, .border = true});
   rows.push_back(Strip("Label7", "Panel3", 1, 1, 250, 13, colors::GradientActiveCaption,
                        "Мой Компьютер", kMyComputerHint));
-  rows.push_back(CloseBox("Label14", "Panel3", 237, 3, 10, "X"));
+  rows.push_back(NamedCloseBox("Label14", "Panel3", 237, 3, 10, "X", "Закрыть Мой Компьютер"));
   rows.push_back(Strip("Label8", "Panel3", 1, 14, 70, 229, colors::PaleBlue, "", kMyComputerHint));
   rows.push_back(Strip("Label9", "Panel3", 1, 243, 250, 13, colors::ButtonFace, "",
                        kMyComputerHint));
@@ -120,25 +129,28 @@ void AddMyComputer(std::vector<TWidgetSpec>& rows) {
   static constexpr const char* kCd[] = {"CD1", "CD2", "CD3", "CD4"};
   for (int i = 0; i < 8; ++i)
     rows.push_back(PartIcon(kHard[i], 80 + 35 * (i % 4), i < 4 ? 20 : 55, 32, "icon.harddisk",
-                            "Жестий диск", true));
+                            "Жестий диск", true, "Жесткий диск"));
   rows.push_back(Separator("Label10", 90));
   for (int i = 0; i < 4; ++i)
-    rows.push_back(PartIcon(kCd[i], 80 + 35 * i, 100, 32, "icon.cdrom", "CD - ROM", true));
+    rows.push_back(PartIcon(kCd[i], 80 + 35 * i, 100, 32, "icon.cdrom", "CD - ROM", true,
+                            "CD-ROM"));
   rows.push_back(Separator("Label11", 140));
-  rows.push_back(PartIcon("Floppy1", 80, 150, 32, "icon.floppy", "Floppy", true));
+  rows.push_back(PartIcon("Floppy1", 80, 150, 32, "icon.floppy", "Floppy", true, "Дисковод 3,5"));
   rows.push_back(Separator("Label12", 190));
-  rows.push_back(PartIcon("Aux", 80, 205, 31, "icon.soundcard", "", false));
-  rows.push_back(PartIcon("Muzic", 115, 205, 31, "icon.speakers", "", false));
-  rows.push_back(PartIcon("Modems", 170, 205, 31, "icon.modem", "", false));
+  rows.push_back(PartIcon("Aux", 80, 205, 31, "icon.soundcard", "", false, "Звуковая карта"));
+  rows.push_back(PartIcon("Muzic", 115, 205, 31, "icon.speakers", "", false, "Колонки"));
+  rows.push_back(PartIcon("Modems", 170, 205, 31, "icon.modem", "", false, "Модем"));
 }
 
 void AddVirusScan(std::vector<TWidgetSpec>& rows) {
   rows.push_back({.name = "Panel1", .kind = WidgetKind::Panel, .parent = "Desktop", .left = 90,
                   .top = 80, .width = 216, .height = 116, .background = colors::ButtonFace,
-                  .visible = false, .border = true});
+                  .visible = false, .border = true,
+                  .accessibleName = "Проверка компьютера на вирусы"});
   rows.push_back(Strip("Label15", "Panel1", 1, 1, 210, 16, colors::GradientActiveCaption,
                        " Проверка компьютера на вирусы"));
-  rows.push_back(CloseBox("Label16", "Panel1", 193, 2, 11, "Х"));  // Cyrillic Ha
+  rows.push_back(NamedCloseBox("Label16", "Panel1", 193, 2, 11, "Х",  // Cyrillic Ha
+                               "Закрыть проверку на вирусы"));
   rows.push_back({.name = "Animate1", .kind = WidgetKind::Picture, .parent = "Panel1",
                   .left = 10, .top = 40, .width = 26, .height = 26, .picture = "scan.search"});
 
@@ -161,13 +173,13 @@ void AddVirusScan(std::vector<TWidgetSpec>& rows) {
 
   rows.push_back({.name = "ProgressBar1", .kind = WidgetKind::ProgressBar, .parent = "Panel1",
                   .left = 10, .top = 90, .width = 176, .height = 11, .color = colors::Highlight,
-                  .border = true});
+                  .border = true, .accessibleName = "Ход проверки"});
 }
 
 void AddStartMenu(std::vector<TWidgetSpec>& rows) {
   rows.push_back({.name = "Panel6", .kind = WidgetKind::Panel, .parent = "Desktop", .left = -5,
                   .top = 180, .width = 101, .height = 101, .background = colors::LightGreen,
-                  .visible = false});
+                  .visible = false, .accessibleName = "Меню Пуск"});
   // One line per installed programming tool.
   struct Tool {
     const char* name;

@@ -18,9 +18,11 @@ TWidgetSpec BigButton(const char* name, int top, const char* caption, const char
           .height = 56, .caption = caption, .hint = hint, .handCursor = true, .picture = glyph};
 }
 
-TWidgetSpec Face(const char* name, const char* picture, bool visible, const char* hint = "") {
+TWidgetSpec Face(const char* name, const char* picture, const char* looks, bool visible,
+                 const char* hint = "") {
   return {.name = name, .kind = WidgetKind::Picture, .left = 250, .top = 375, .width = 21,
-          .height = 21, .hint = hint, .visible = visible, .picture = picture};
+          .height = 21, .hint = hint, .visible = visible, .picture = picture,
+          .accessibleName = looks};
 }
 
 TFormSpec FrameSpec();
@@ -84,10 +86,10 @@ TFormSpec FrameSpec() {
           {.name = "Label40", .kind = WidgetKind::Label, .left = 150, .top = 380, .width = 72,
            .height = 13, .caption = "Настроение", .font = kBold11,
            .color = colors::ActiveCaption},
-          Face("Image21", "face.laughing", true),
-          Face("Image22", "face.tearful", false),
-          Face("Image23", "face.bewildered", false),
-          Face("Image24", "face.shocked", false, "Ваше текущее настроение"),
+          Face("Image21", "face.laughing", "Смеющееся лицо", true),
+          Face("Image22", "face.tearful", "Лицо в слезах", false),
+          Face("Image23", "face.bewildered", "Растерянное лицо", false),
+          Face("Image24", "face.shocked", "Лицо в ужасе", false, "Ваше текущее настроение"),
           {.name = "Nastroenie", .kind = WidgetKind::Gauge, .left = 10, .top = 400,
            .width = 411, .height = 21, .hint = "Ваше настроение", .color = colors::Teal,
            .border = true},

@@ -1,9 +1,11 @@
 #include "ui/form_view.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -13,6 +15,7 @@
 
 #include <stdexcept>
 
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/widgets.h"
@@ -54,6 +57,26 @@ QIcon Glyph(const char* name) {
 }
 
 }  // namespace
+
+QString AccessibleName(const TWidgetSpec& row, const QString& caption) {
+  if (row.accessibleName) return QString::fromUtf8(row.accessibleName);
+  const QString hint = QString::fromUtf8(row.hint);
+  switch (row.kind) {
+    case WidgetKind::Label:
+    case WidgetKind::Button:
+    case WidgetKind::PictureButton:
+    case WidgetKind::Panel: {
+      QString spoken;
+      for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // "&&" is one "&"
+        spoken += caption[i];
+      }
+      spoken = spoken.simplified();
+      return spoken.isEmpty() && row.kind != WidgetKind::Label ? hint : spoken;
+    }
+    default: return hint;
+  }
+}
 
 KeyCode GameKey(const QKeyEvent& event) {
   const int qtKey = event.key();
@@ -100,6 +123,7 @@ QStringList BindingProblems(const TFormSpec& spec, const TWindow& model) {
 
 TFormView::TFormView(const TFormSpec& spec, TWindow* model, Guard guard)
     : model_(model), guard_(std::move(guard)) {
+  InstallAccessibility();
   if (model_)
     if (const QStringList problems = BindingProblems(spec, *model_); !problems.isEmpty())
       throw std::logic_error(problems.join('\n').toStdString());
@@ -188,6 +212,12 @@ QWidget* TFormView::Create(const TWidgetSpec& w, QWidget* parent) {
       break;
   }
   widget->setObjectName(QString::fromUtf8(w.name));
+  rowOf_.insert(widget, &w);
+  const QString name = AccessibleName(w, caption);
+  widget->setAccessibleName(name);
+  for (QLineEdit* entry : widget->findChildren<QLineEdit*>()) entry->setAccessibleName(name);
+  if (*w.hint && name != QString::fromUtf8(w.hint))
+    widget->setAccessibleDescription(QString::fromUtf8(w.hint));
   widget->setGeometry(w.left, w.top, w.width, w.height);
   widget->setFont(FontOf(w.font));
   if (w.kind == WidgetKind::Label && !w.wordWrap) {
@@ -244,6 +274,8 @@ void TFormView::Apply(const TControl& c, Prop prop) {
         label->setText(Text(c.Caption()));
         FitToCaption(label);
       } else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(Text(c.Caption()));
+      w->setAccessibleName(AccessibleName(*specOf_.value(&c), Text(c.Caption())));
+      if (focusHover_ && !shownOnFocus_.contains(&c)) shownOnFocus_.push_back(&c);
       break;
     case Prop::Left:
     case Prop::Top:
@@ -328,6 +360,38 @@ bool TFormView::HandleMouse(QWidget* widget, TControl* c, QEvent* event) {
   }
 }
 
+bool TFormView::Pressable(const QWidget* widget) const {
+  if (qobject_cast<const QAbstractButton*>(widget)) return true;
+  const TControl* c = controlOf_.value(widget);
+  return c && c->OnClick;
+}
+
+void TFormView::Press(QWidget* widget) {
+  if (!widget->isVisible() || !widget->isEnabled()) return;
+  // A modal window takes the clicks of every other window.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != widget->window())
+    return;
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->click();
+  TControl* c = controlOf_.value(widget);
+  if (c && c->OnClick) guard_(c->OnClick);
+}
+
+// The keyboard focus on a control that shows something while the pointer
+// rests on it (a shop's item and its price) shows the same; what it showed
+// becomes the control's description, which a screen reader reads with it.
+void TFormView::HoverOnFocus(QWidget* widget, TControl& c) {
+  focusHover_ = true;
+  guard_(c.OnMouseMove);
+  focusHover_ = false;
+  QStringList said;
+  if (const TWidgetSpec* row = rowOf_.value(widget); row && *row->hint)
+    said << QString::fromUtf8(row->hint);
+  for (const TControl* shown : shownOnFocus_)
+    if (shown != &c && widgetOf_.value(shown)->isVisible() && !shown->Caption().empty())
+      said << AccessibleName(*specOf_.value(shown), Text(shown->Caption()));
+  widget->setAccessibleDescription(said.join(". "));
+}
+
 void TFormView::MoveOnSurfaceUnder(QWidget* widget) {
   TControl* c = controlOf_.value(widget);
   TControl* target = c ? PointerMoveTarget(*c) : nullptr;
@@ -358,6 +422,9 @@ bool TFormView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
       return HandleMouse(widget, c, event);
+    case QEvent::FocusIn:
+      if (c && c->OnMouseMove) HoverOnFocus(widget, *c);
+      return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       auto* ke = static_cast<QKeyEvent*>(event);

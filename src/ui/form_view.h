@@ -25,6 +25,15 @@ class TFormView : public QWidget {
   QWidget* Widget(const QString& name) const;
   QStatusBar* StatusBar() const { return status_; }
 
+  // For assistive technology: the row a widget was built from (null for the
+  // toolkit's own parts), whether the player can press it (a button, or a
+  // control with a click handler), and the press itself, as a click would
+  // give it: only on a widget that is shown, enabled and not behind a modal
+  // window, through the guard.
+  const TWidgetSpec* RowOf(const QWidget* widget) const { return rowOf_.value(widget); }
+  bool Pressable(const QWidget* widget) const;
+  void Press(QWidget* widget);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
@@ -39,6 +48,7 @@ class TFormView : public QWidget {
   bool HandleMouse(QWidget* widget, TControl* control, QEvent* event);
   void MoveOnSurfaceUnder(QWidget* widget);
   void FitToCaption(class QLabel* label);
+  void HoverOnFocus(QWidget* widget, TControl& control);
 
   TWindow* model_;
   Guard guard_;
@@ -47,6 +57,11 @@ class TFormView : public QWidget {
   QHash<const QWidget*, TControl*> controlOf_;
   QHash<const TControl*, QWidget*> widgetOf_;
   QHash<const TControl*, const TWidgetSpec*> specOf_;
+  QHash<const QWidget*, const TWidgetSpec*> rowOf_;
+  // The controls whose captions a hover has changed when it ran for the
+  // keyboard focus (a shop's price): what the focused control shows.
+  QList<const TControl*> shownOnFocus_;
+  bool focusHover_ = false;
   // Labels that size themselves to their caption, with the place and size
   // the table gives them: they grow from there, never shrink below it.
   QHash<const QWidget*, QRect> fitted_;
@@ -59,6 +74,11 @@ class TFormView : public QWidget {
 // button, a frame mark, a spin edit) that no control of the model backs.
 // Empty when the two fit; a view of a window that does not fit is refused.
 QStringList BindingProblems(const TFormSpec& spec, const TWindow& model);
+
+// What a screen reader calls a row's control showing that caption: a
+// caption without its padding, mnemonics or line breaks; a picture, gauge,
+// frame mark or entry by its hint; the row's own name wherever it has one.
+QString AccessibleName(const TWidgetSpec& row, const QString& caption);
 
 // The toolkit's key as the game's key code, or 0 for keys the game ignores.
 KeyCode GameKey(const class QKeyEvent& event);

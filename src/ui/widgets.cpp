@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -18,6 +19,10 @@ void TGaugeWidget::SetProgress(int percent) {
   if (percent == progress_) return;
   progress_ = percent;
   update();
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent changed(this, percent);
+    QAccessible::updateAccessibility(&changed);
+  }
 }
 
 void TGaugeWidget::paintEvent(QPaintEvent*) {

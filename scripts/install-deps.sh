@@ -13,6 +13,8 @@ packages=(
   # through a PulseAudio server of the test's own
   libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick
   pulseaudio pulseaudio-utils libasound2-plugins
+  # and through AT-SPI, as a screen reader sees it
+  dbus-daemon at-spi2-core python3-pyatspi
   # package: cpack's dependency scan, and the checks of the menu entry,
   # the metainfo and the scalable icon
   dpkg-dev file desktop-file-utils appstream librsvg2-bin

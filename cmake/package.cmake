@@ -11,6 +11,10 @@
 #   share/applications/, share/metainfo/, share/icons/hicolor/
 #                                      the menu entry, the software-centre
 #                                      description and the icons
+#   share/doc/kvarnus/copyright        the licence, GPL-3+, in Debian's
+#                                      machine-readable format
+#   share/doc/kvarnus/changelog.gz     packaging/changelog, gzip -9n
+#   share/man/man6/kvarnus.6.gz        the manual page, packaging/kvarnus.6
 #
 # The launcher finds the game and the tune from its own place, so these
 # folders must move together.
@@ -45,6 +49,23 @@ add_custom_command(OUTPUT ${KVARNUS_ICON_FILES}
   VERBATIM)
 add_custom_target(kvarnus-icons ALL DEPENDS ${KVARNUS_ICON_FILES})
 
+# The changelog and the manual page go in compressed, without a name or a
+# time stamp in the gzip header, so that the same sources give the same
+# package.
+set(KVARNUS_DOC_DIR ${CMAKE_BINARY_DIR}/doc)
+set(KVARNUS_GZIPPED)
+foreach(file changelog kvarnus.6)
+  add_custom_command(OUTPUT ${KVARNUS_DOC_DIR}/${file}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KVARNUS_DOC_DIR}
+    COMMAND sh -c "gzip -9n <\"$1\" >\"$2\"" sh
+            ${PROJECT_SOURCE_DIR}/packaging/${file} ${KVARNUS_DOC_DIR}/${file}.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${file}
+    COMMENT "Compressing ${file}"
+    VERBATIM)
+  list(APPEND KVARNUS_GZIPPED ${KVARNUS_DOC_DIR}/${file}.gz)
+endforeach()
+add_custom_target(kvarnus-docs ALL DEPENDS ${KVARNUS_GZIPPED})
+
 # What gets installed.
 install(TARGETS kvarnus kvarnus-music
   RUNTIME DESTINATION lib/kvarnus
@@ -59,6 +80,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/${KVARNUS_APP_ID}.metainfo.xml
 install(DIRECTORY ${KVARNUS_ICON_DIR}/ DESTINATION share/icons/hicolor)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/${KVARNUS_ICON_NAME}.svg
   DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${KVARNUS_DOC_DIR}/changelog.gz
+  DESTINATION share/doc/kvarnus)
+install(FILES ${KVARNUS_DOC_DIR}/kvarnus.6.gz DESTINATION share/man/man6)
 
 # The package.
 set(CPACK_GENERATOR DEB)
@@ -85,13 +109,20 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Libraries from the binary; the soundfont of the music and the fonts the
-# screens are mapped to are read at run time and named here. The Russian
+# The soundfont of the music and the fonts the screens are mapped to are read
+# at run time and named here; the libraries the game and its music module
+# link are added by dpkg-shlibdeps when cpack runs (packaging/depends.cmake.in).
+# cpack's own scan is off: it takes the music module in lib/kvarnus for a
+# shared library on the linker's path and adds ldconfig calls to the
+# maintainer scripts, which a private module must not have. The Russian
 # toolkit texts (button captions of the message boxes) are welcome but not
 # needed.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "timgm6mb-soundfont | fluid-soundfont-gm, fonts-liberation2, fonts-urw-base35")
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/CPackDepends.cmake
+  INPUT ${PROJECT_SOURCE_DIR}/packaging/depends.cmake.in)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackDepends.cmake)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)

@@ -15,9 +15,9 @@ packages=(
   pulseaudio pulseaudio-utils libasound2-plugins
   # and through AT-SPI, as a screen reader sees it
   dbus-daemon at-spi2-core python3-pyatspi
-  # package: cpack's dependency scan, and the checks of the menu entry,
-  # the metainfo and the scalable icon
-  dpkg-dev file desktop-file-utils appstream librsvg2-bin
+  # package: the dependency scan, the checks of the menu entry,
+  # the metainfo, the scalable icon and of the package itself
+  dpkg-dev file desktop-file-utils appstream librsvg2-bin lintian
 )
 
 missing=()

@@ -46,6 +46,11 @@ for size in "${sizes[@]}"; do
   file "$png" | grep -q "PNG image data, $size x $size," || fail "no $size-pixel icon $png"
 done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon"
+doc=$prefix/share/doc/kvarnus
+grep -q '^License: GPL-3+$' "$doc/copyright" 2>/dev/null || fail "no GPL-3+ copyright file in $doc"
+for gz in "$doc/changelog.gz" "$prefix/share/man/man6/kvarnus.6.gz"; do
+  gzip -t "$gz" 2>/dev/null || fail "no gzip-compressed $gz"
+done
 appstreamcli validate-tree --no-net --strict "$tmp/root dir" >"$tmp/tree.log" 2>&1 ||
   { cat "$tmp/tree.log"; fail "appstreamcli validate-tree"; }
 

@@ -7,6 +7,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 MAIN = "Игра Кварнус v 2.34"
 HARD = "Магазин Железа"
@@ -65,7 +66,10 @@ def actions(acc):
 def wait_for(what, probe, timeout=10.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        found = probe()
+        try:
+            found = probe()
+        except GLib.GError:
+            found = None  # an object went away while it was looked at (the splash closing)
         if found:
             return found
         time.sleep(0.1)

@@ -6,15 +6,17 @@
 #
 #   bash scripts/bench.sh [BUILD_DIR]
 #
-# BENCH_ROUNDS (3), BENCH_IDLE_SECONDS (30), BENCH_STARTUP_RUNS (5 per round)
-# and BENCH_HEADLESS_HOURS (100) change the amounts.
+# BENCH_ROUNDS (5), BENCH_IDLE_SECONDS (30), BENCH_STARTUP_RUNS (5 per round)
+# and BENCH_HEADLESS_HOURS (100) change the amounts. Every ratio is the median
+# of the per-round ratios, printed with the smallest and the largest round
+# beside it: "NAME: MEDIAN (rounds MIN to MAX)".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 src=$(pwd)
 build=${1:-build}
 bin=$(cd "$build/bin" && pwd)
 
-rounds=${BENCH_ROUNDS:-3}
+rounds=${BENCH_ROUNDS:-5}
 idle_seconds=${BENCH_IDLE_SECONDS:-30}
 startup_runs=${BENCH_STARTUP_RUNS:-5}
 headless_hours=${BENCH_HEADLESS_HOURS:-100}
@@ -187,7 +189,15 @@ for round in $(seq 1 "$rounds"); do
   start_ratios+=("$(ratio "${start[game]}" "${start[bare]}")")
 done
 
-report() { printf '%s\n' "${@:2}" | median | awk -v name="$1" '{ printf "%s: %.2f\n", name, $1 }'; }
+# report NAME VALUE...: "NAME: MEDIAN (rounds MIN to MAX)". The leading
+# "NAME: MEDIAN" is what the bench printed before the range was added.
+report() {
+  local name=$1 med
+  shift
+  med=$(printf '%s\n' "$@" | median)
+  printf '%s\n' "$@" | sort -g | awk -v name="$name" -v med="$med" \
+    '{ v[NR] = $1 } END { printf "%s: %.2f (rounds %.2f to %.2f)\n", name, med, v[1], v[NR] }'
+}
 echo "per-round ratios: cpu ${cpu_ratios[*]}; wakeups ${wake_ratios[*]};" \
      "start-up ${start_ratios[*]}; rss ${rss_ratios[*]}"
 report "idle cpu ratio game/bare" "${cpu_ratios[@]}"
@@ -196,5 +206,16 @@ report "startup ratio game/bare" "${start_ratios[@]}"
 report "rss ratio game/bare" "${rss_ratios[@]}"
 
 # ---- the game library alone, and the repaints
-"$bin/kvarnus-bench-headless" "$headless_hours" 3
+# The headless program prints each run and the median; the runs' range is
+# added to its median line, as for the ratios above.
+"$bin/kvarnus-bench-headless" "$headless_hours" 3 | awk '
+  /^headless run [0-9]+:/ {
+    for (i = 1; i <= NF; ++i) {
+      if ($(i + 1) ~ /^wakes,?$/) wakes = $i
+      if ($(i + 1) == "s" && $(i + 2) ~ /^CPU/) cpu = $i
+    }
+    if (cpu > 0) { r = wakes / cpu; if (n == 0 || r < lo) lo = r; if (n == 0 || r > hi) hi = r; ++n }
+  }
+  /^headless wakes per second:/ && n > 0 { printf "%s (runs %.0f to %.0f)\n", $0, lo, hi; next }
+  { print }'
 QT_QPA_PLATFORM=offscreen "$bin/kvarnus-bench-repaints" 600 2>/dev/null

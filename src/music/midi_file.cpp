@@ -5,11 +5,10 @@
 #include <cstring>
 #include <stdexcept>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/platform.h"
+#include "core/regular_file.h"
 #include "music/midi_sequence.h"
 
 namespace {
@@ -162,21 +161,6 @@ int64_t MidiLengthTicks(const TBytes& bytes) { return WalkMidi(bytes, nullptr).L
 
 namespace {
 
-// A descriptor closed when it goes out of scope.
-class TFd {
- public:
-  explicit TFd(int fd) : fd_(fd) {}
-  ~TFd() {
-    if (fd_ >= 0) close(fd_);
-  }
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 [[noreturn]] void Unreadable(const std::string& quoted, int error) {
   if (error == ENOENT || error == ENOTDIR) throw TMediaError("Не найден файл музыки " + quoted + ".");
   throw TMediaError("Не удалось прочитать файл музыки " + quoted + ": " + std::strerror(error) + ".");
@@ -187,47 +171,14 @@ class TFd {
                     " байт, а допустимо не больше " + std::to_string(kMaxMidiFileBytes) + ".");
 }
 
-// Only a plain file of a sane size is read at all.
-void CheckKind(const struct stat& info, const std::string& quoted) {
-  const char* what = nullptr;
-  if (S_ISDIR(info.st_mode)) {
-    what = "это папка";
-  } else if (S_ISFIFO(info.st_mode)) {
-    what = "это именованный канал";
-  } else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) {
-    what = "это устройство";
-  } else if (S_ISSOCK(info.st_mode)) {
-    what = "это сокет";
-  } else if (!S_ISREG(info.st_mode)) {
-    what = "это не обычный файл";
-  }
-  if (what) throw TMediaError(quoted + " не является MIDI-файлом: " + what + ".");
-  if (info.st_size > kMaxMidiFileBytes) TooLarge(quoted, std::to_string(info.st_size));
-}
-
-// The whole file, read to its end but never past the limit: a file that
-// grows while it is read is cut off there rather than followed.
-TBytes ReadBounded(int fd, off_t size, const std::string& quoted) {
-  const size_t limit = static_cast<size_t>(kMaxMidiFileBytes);
-  // One byte more than stat says, to see the end without a second pass.
-  TBytes bytes(std::min(static_cast<size_t>(std::max<off_t>(size, 0)), limit) + 1);
-  size_t got = 0;
-  for (;;) {
-    if (got == bytes.size()) {
-      if (got > limit) TooLarge(quoted, "больше " + std::to_string(limit));
-      bytes.resize(std::min(limit + 1, 2 * got));
-    }
-    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Unreadable(quoted, errno);
-    }
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  bytes.resize(got);
-  bytes.shrink_to_fit();
-  return bytes;
+// Why the path is not a tune, in the player's words.
+[[noreturn]] void NotAFile(const std::string& quoted, mode_t mode) {
+  const char* what = S_ISDIR(mode)                   ? "это папка"
+                     : S_ISFIFO(mode)                ? "это именованный канал"
+                     : S_ISCHR(mode) || S_ISBLK(mode) ? "это устройство"
+                     : S_ISSOCK(mode)                ? "это сокет"
+                                                     : "это не обычный файл";
+  throw TMediaError(quoted + " не является MIDI-файлом: " + what + ".");
 }
 
 }  // namespace
@@ -237,18 +188,15 @@ TMidiFile ReadMidiFile(const std::string& path) {
   midi.Path = NormaliseSeparators(path);
   const std::string quoted = "«" + midi.Path + "»";
 
-  // Looked at before it is opened: opening a device may do something by
-  // itself, and a pipe without a writer would wait for one.
-  struct stat info {};
-  if (stat(midi.Path.c_str(), &info) != 0) Unreadable(quoted, errno);
-  CheckKind(info, quoted);
-  // Whatever the name leads to by now, opening does not wait, and what was
-  // opened is checked again.
-  const TFd fd(open(midi.Path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.Get() < 0) Unreadable(quoted, errno);
-  if (fstat(fd.Get(), &info) != 0) Unreadable(quoted, errno);
-  CheckKind(info, quoted);
-  const TBytes bytes = ReadBounded(fd.Get(), info.st_size, quoted);
+  const TRegularFile file = ReadRegularFile(midi.Path, static_cast<size_t>(kMaxMidiFileBytes));
+  switch (file.fault) {
+    case TRegularFile::Fault::None: break;
+    case TRegularFile::Fault::Open:
+    case TRegularFile::Fault::Read: Unreadable(quoted, file.error);
+    case TRegularFile::Fault::NotRegular: NotAFile(quoted, file.mode);
+    case TRegularFile::Fault::TooLarge: TooLarge(quoted, std::to_string(file.size));
+  }
+  const TBytes bytes(file.bytes.begin(), file.bytes.end());
 
   try {
     midi.Sequence = ParseMidiSequence(bytes);

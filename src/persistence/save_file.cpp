@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/platform.h"
+#include "core/regular_file.h"
 #include "model/frm_main.h"
 #include "model/game_fields.h"
 #include "model/game_model.h"
@@ -194,9 +195,9 @@ void SaveGame(TGameModel& game) {
 void LoadGame(TGameModel& game) {
   // No file, a folder, a pipe, a device, a file far too large, a read error or
   // a file cut short: the message, and nothing changes.
-  const std::optional<std::string> bytes =
-      ReadRegularFile(kSaveFileName, kMaxSaveFileBytes, MaxSaveBytes());
-  const std::optional<TSavedGame> save = bytes ? DecodeSave(*bytes) : std::nullopt;
+  const TRegularFile file = ReadRegularFile(kSaveFileName, kMaxSaveFileBytes, MaxSaveBytes());
+  const std::optional<TSavedGame> save =
+      file.fault == TRegularFile::Fault::None ? DecodeSave(file.bytes) : std::nullopt;
   if (!save) return game.Platform.ShowMessage(kLoadFailed);
   ApplySave(game, *save);
 }

@@ -105,31 +105,6 @@ bool SetPermissions(int fd, mode_t bits) {
 
 }  // namespace
 
-std::optional<std::string> ReadRegularFile(const std::string& path, size_t maxSize,
-                                           size_t maxRead) {
-  int raw = -1;
-  // Without O_NONBLOCK opening a pipe waits until something writes to it.
-  do {
-    raw = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  } while (raw < 0 && errno == EINTR);
-  const TUniqueFd fd(raw);
-  struct stat st {};
-  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-      static_cast<uintmax_t>(st.st_size) > maxSize)
-    return std::nullopt;
-  std::string bytes(maxRead, '\0');
-  size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  bytes.resize(got);
-  return bytes;
-}
-
 bool ReplaceFile(const std::string& path, std::string_view bytes, const TWriteFn& write) {
   RemoveLeftOverTemporaries(path);
   struct stat old {};

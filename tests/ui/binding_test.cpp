@@ -243,10 +243,16 @@ TEST_F(Binding, EveryWidgetShowsItsControlsVisibilityPlaceAndText) {
       // A one-line label grows to its caption, keeping its anchor: the left
       // edge stays for a label that did not grow or is left-aligned.
       auto* label = qobject_cast<QLabel*>(w);
-      if (!label || label->alignment() & Qt::AlignLeft) EXPECT_EQ(w->x(), c->Left()) << where;
+      if (!label || label->alignment() & Qt::AlignLeft) {
+        EXPECT_EQ(w->x(), c->Left()) << where;
+      }
       const QString text = QString::fromStdString(c->Caption()).replace("\r\n", "\n");
-      if (label && c->Kind() != ControlKind::Panel) EXPECT_EQ(label->text(), text) << where;
-      if (auto* button = qobject_cast<QAbstractButton*>(w)) EXPECT_EQ(button->text(), text) << where;
+      if (label && c->Kind() != ControlKind::Panel) {
+        EXPECT_EQ(label->text(), text) << where;
+      }
+      if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        EXPECT_EQ(button->text(), text) << where;
+      }
       ++compared;
     }
   }

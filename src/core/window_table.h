@@ -96,5 +96,6 @@ struct TFormSpec {
   const char* defaultButton = nullptr;  // Enter presses it unless a button has the focus
   const char* cancelButton = nullptr;   // Escape presses it
   std::vector<const char*> tabOrder = {};  // empty: the order of the table
+  bool dialog = false;  // asks or tells one thing and closes, rather than a window to work in
 };
 

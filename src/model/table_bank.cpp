@@ -57,6 +57,7 @@ const TFormSpec& BankFormSpec() {
            .caption = "За банковские операции вы должны заплатить 1% от оперируемой суммы",
            .font = kBold16, .wordWrap = true},
           Action("Button1", nullptr, 230, 380, 75, "&Ok"),
-      }};
+      },
+      .dialog = true};
   return spec;
 }

@@ -137,6 +137,7 @@ const TFormSpec& DefectFormSpec() {
       },
       .resizable = true,
       .defaultButton = "Button1",
+      .dialog = true,
   };
   return spec;
 }

@@ -69,6 +69,7 @@ const TFormSpec& AboutFormSpec() {
            .color = colors::Desktop},
           {.name = "Label1", .kind = WidgetKind::Label, .parent = "Panel3", .left = 10,
            .top = 75, .width = 61, .height = 13, .caption = "Версия 2.34"},
-      }};
+      },
+      .dialog = true};
   return spec;
 }

@@ -15,20 +15,16 @@
 
 namespace {
 
-// The windows that ask or tell one thing and close: dialogs. The others are
-// frames the player works in.
-bool IsDialog(const QWidget& window) {
-  const QString name = window.objectName();
-  return name == "BRC" || name == "frmBank" || name == "frmAbout";
-}
-
 class TAccessibleControl : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   explicit TAccessibleControl(QWidget* w) : QAccessibleWidget(w) {}
 
   QAccessible::Role role() const override {
     QWidget* w = widget();
-    if (w->isWindow()) return IsDialog(*w) ? QAccessible::Dialog : QAccessible::Window;
+    if (w->isWindow()) {
+      const TFormView* window = View();
+      return window && window->IsDialog() ? QAccessible::Dialog : QAccessible::Window;
+    }
     if (Gauge()) return QAccessible::ProgressBar;
     if (qobject_cast<QAbstractButton*>(w)) return QAccessible::Button;
     const TFormView* view = View();

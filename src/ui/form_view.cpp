@@ -128,6 +128,7 @@ TFormView::TFormView(const TFormSpec& spec, TWindow* model, Guard guard)
     if (const QStringList problems = BindingProblems(spec, *model_); !problems.isEmpty())
       throw std::logic_error(problems.join('\n').toStdString());
   setObjectName(spec.name);
+  dialog_ = spec.dialog;
   setWindowTitle(QString::fromUtf8(spec.caption));
   if (spec.resizable) resize(spec.width, spec.height);
   else setFixedSize(spec.width, spec.height);

@@ -32,6 +32,8 @@ class TFormView : public QWidget {
   // window, through the guard.
   const TWidgetSpec* RowOf(const QWidget* widget) const { return rowOf_.value(widget); }
   bool Pressable(const QWidget* widget) const;
+  // The table calls the window a dialog.
+  bool IsDialog() const { return dialog_; }
   void Press(QWidget* widget);
 
  protected:
@@ -67,6 +69,7 @@ class TFormView : public QWidget {
   QHash<const QWidget*, QRect> fitted_;
   QWidget* pressed_ = nullptr;
   int visibilityListener_ = 0;
+  bool dialog_ = false;
 };
 
 // What keeps a table from binding to its window's model: a control of the

@@ -4,6 +4,8 @@
 #include <system_error>
 #include <thread>
 
+#include "music/sound_setup.h"
+
 namespace music {
 
 // The synthesiser and the sequencer that feeds it, until the driver is let
@@ -116,7 +118,7 @@ void TDeviceDriver::StartRebuild() {
         rebuild->Feed = feed;
       }
       // ALSA reads its configuration again: the server may have come or gone.
-      ForgetAlsaConfiguration();
+      ForgetAlsaConfigurationIfSoundSetupChanged();
       TDriverPtr driver = NewDriver(settings.get(), feed.get());
       const std::lock_guard<std::mutex> lock(rebuild->Lock);
       if (rebuild->Abandoned) return;  // the new driver goes with this thread

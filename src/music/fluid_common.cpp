@@ -43,8 +43,6 @@ void QuietAudioLibraries() {
   });
 }
 
-void ForgetAlsaConfiguration() { snd_config_update_free_global(); }
-
 void ForgetSynthErrors() { synthErrors.clear(); }
 
 std::string SynthErrors() { return synthErrors; }

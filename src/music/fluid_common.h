@@ -30,13 +30,6 @@ void ForgetSynthErrors();
 // The errors FluidSynth reported on this thread since the last Forget, or "".
 std::string SynthErrors();
 
-// ALSA reads its configuration once and keeps it, and the configuration
-// decides by a hook whether "default" goes to the sound server, by whether
-// the server runs at that moment. Dropped, it is read again at the next open,
-// so a server started after the game is found. Not while another thread is
-// opening a device.
-void ForgetAlsaConfiguration();
-
 // The synthesiser's output gain, the music's loudness; every synthesiser the
 // game makes, for the sound card or into memory, gets its settings here.
 inline constexpr double kSynthGain = 0.9;

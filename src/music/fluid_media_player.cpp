@@ -4,6 +4,7 @@
 
 #include "music/device_driver.h"
 #include "music/fluid_common.h"
+#include "music/sound_setup.h"
 #include "music/offline_render.h"
 
 using namespace music;
@@ -62,7 +63,7 @@ void TFluidMediaPlayer::Open(const std::string& relativePath) {
   // The device before the synthesiser and the soundfont, which take
   // megabytes: without a sound card a failing Open stays cheap and small.
   if (output_ == TAudioOutput::Device) {
-    ForgetAlsaConfiguration();
+    ForgetAlsaConfigurationIfSoundSetupChanged();
     TDriverPtr probe(new_fluid_audio_driver2(impl->Settings.get(), &TImpl::Silence, nullptr));
     if (!probe) deviceFailure_.Fail(DeviceError(impl->Settings.get()), TRememberedFailure::TClock::now());
   }

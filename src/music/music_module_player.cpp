@@ -1,5 +1,7 @@
 #include "music/music_module_player.h"
 
+#include "music/sound_setup.h"
+
 #include <alsa/asoundlib.h>
 #include <dlfcn.h>
 
@@ -89,8 +91,8 @@ std::string TMusicModulePlayer::ProbeDefaultDevice() {
   std::call_once(quiet, [] { snd_lib_error_set_handler(IgnoreAlsaError); });
   // ALSA keeps the configuration it read first, and with it whether
   // "default" is the sound server: that is decided by whether the server ran
-  // then. Read afresh, a server started after the game is found.
-  snd_config_update_free_global();
+  // then. Read afresh once a server or card has come, the server is found.
+  music::ForgetAlsaConfigurationIfSoundSetupChanged();
   snd_pcm_t* device = nullptr;
   const int result = snd_pcm_open(&device, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
   if (result == 0) {

@@ -1,0 +1,101 @@
+#include "music/sound_setup.h"
+
+#include <alsa/asoundlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <mutex>
+
+namespace music {
+namespace {
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// One entry: the path, then what would tell a new file from the old one.
+void AddPath(std::string& print, const std::string& path) {
+  if (path.empty()) return;
+  print += path;
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0) {
+    print += ' ' + std::to_string(status.st_dev) + ':' + std::to_string(status.st_ino) + ' ' +
+             std::to_string(status.st_mode) + ' ' + std::to_string(status.st_size) + ' ' +
+             std::to_string(status.st_mtim.tv_sec) + '.' + std::to_string(status.st_mtim.tv_nsec) + ' ' +
+             std::to_string(status.st_ctim.tv_sec) + '.' + std::to_string(status.st_ctim.tv_nsec);
+  } else {
+    print += " -";
+  }
+  print += '\n';
+}
+
+// PULSE_SERVER may list several servers; the local ones are sockets.
+void AddPulseServers(std::string& print, const std::string& servers) {
+  size_t start = 0;
+  while (start <= servers.size()) {
+    size_t end = servers.find_first_of(" \t", start);
+    if (end == std::string::npos) end = servers.size();
+    std::string server = servers.substr(start, end - start);
+    if (server.rfind("{", 0) == 0) {  // "{machine-id}server": the server is after the brace
+      const size_t brace = server.find('}');
+      server = brace == std::string::npos ? std::string() : server.substr(brace + 1);
+    }
+    if (server.rfind("unix:", 0) == 0) server.erase(0, 5);
+    if (!server.empty() && server[0] == '/') AddPath(print, server);
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+std::string SoundSetupFingerprint() {
+  std::string print;
+  for (const char* name : {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PULSE_CLIENTCONFIG", "XDG_RUNTIME_DIR",
+                           "XDG_CONFIG_HOME", "HOME", "ALSA_CONFIG_PATH", "PIPEWIRE_REMOTE"}) {
+    print += name;
+    print += '=' + Env(name) + '\n';
+  }
+  // A card comes and goes as device files; the folder's times change with them.
+  AddPath(print, "/dev/snd");
+  AddPulseServers(print, Env("PULSE_SERVER"));
+  std::string runtime = Env("XDG_RUNTIME_DIR");
+  if (runtime.empty()) runtime = "/run/user/" + std::to_string(::getuid());
+  const std::string pulseRuntime = Env("PULSE_RUNTIME_PATH");
+  AddPath(print, (pulseRuntime.empty() ? runtime + "/pulse" : pulseRuntime) + "/native");
+  AddPath(print, runtime + "/pipewire-0");
+  // The configuration ALSA reads, with the folders its hooks load files from,
+  // and the client configuration the server's hook reads.
+  const std::string home = Env("HOME");
+  std::string configHome = Env("XDG_CONFIG_HOME");
+  if (configHome.empty() && !home.empty()) configHome = home + "/.config";
+  for (const std::string& path :
+       {std::string("/etc/asound.conf"), std::string("/etc/alsa/conf.d"), std::string("/usr/share/alsa/alsa.conf.d"),
+        std::string("/etc/pulse/client.conf"), Env("PULSE_CLIENTCONFIG")}) {
+    AddPath(print, path);
+  }
+  if (!home.empty()) {
+    AddPath(print, home + "/.asoundrc");
+    AddPath(print, home + "/.asoundrc.asoundconf");
+  }
+  if (!configHome.empty()) {
+    AddPath(print, configHome + "/alsa/asoundrc");
+    AddPath(print, configHome + "/pulse/client.conf");
+  }
+  return print;
+}
+
+void ForgetAlsaConfigurationIfSoundSetupChanged() {
+  static std::mutex lock;
+  static bool first = true;
+  static std::string last;
+  std::string now = SoundSetupFingerprint();
+  const std::lock_guard<std::mutex> guard(lock);
+  if (!first && now == last) return;
+  first = false;
+  last = std::move(now);
+  snd_config_update_free_global();
+}
+
+}  // namespace music

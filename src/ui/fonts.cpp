@@ -18,12 +18,6 @@ constexpr Substitute kSubstitutes[] = {
     {"Courier New", "Liberation Mono"},
 };
 
-// Screen family -> the copy of its substitute to ask for by name.
-QHash<QString, QString>& Thickenable() {
-  static QHash<QString, QString> families;
-  return families;
-}
-
 bool HasBoldFace(const QString& family) {
   for (const QString& style : QFontDatabase::styles(family))
     if (QFontDatabase::weight(family, style) >= QFont::Bold) return true;
@@ -44,10 +38,32 @@ QString ThickenableCopy(const QString& installed) {
   return {};
 }
 
+const Substitute* SubstituteFor(const QString& screenFamily) {
+  for (const Substitute& s : kSubstitutes)
+    if (screenFamily == QLatin1String(s.screen)) return &s;
+  return nullptr;
+}
+
+bool IsInstalled(const QStringList& families, const QString& installed) {
+  for (const QString& family : families)
+    if (family == installed || family.startsWith(installed + " [")) return true;
+  return false;
+}
+
 }  // namespace
 
 QString FamilyToAsk(const QString& screenFamily) {
-  return Thickenable().value(screenFamily, screenFamily);
+  // Worked out the first time a screen asks for the family, not at start-up:
+  // finding the thickenable copy opens the font's files.
+  static QHash<QString, QString> asked;
+  if (const auto known = asked.constFind(screenFamily); known != asked.cend()) return *known;
+  QString family = screenFamily;
+  if (const Substitute* s = SubstituteFor(screenFamily);
+      s && IsInstalled(QFontDatabase::families(), s->installed)) {
+    if (const QString copy = ThickenableCopy(s->installed); !copy.isEmpty()) family = copy;
+  }
+  asked.insert(screenFamily, family);
+  return family;
 }
 
 QString ResolvedFamily(const QString& screenFamily) {
@@ -58,12 +74,13 @@ QString ResolvedFamily(const QString& screenFamily) {
 }
 
 QStringList InstallFontSubstitutes() {
+  // Read from the font database's list: asking the toolkit how a family
+  // resolves would load a font engine and its fallbacks for each of them.
+  const QStringList families = QFontDatabase::families();
   QStringList missing;
   for (const Substitute& s : kSubstitutes) {
     QFont::insertSubstitution(s.screen, s.installed);
-    if (ResolvedFamily(s.screen) != s.installed) missing << s.screen;
-    else if (const QString copy = ThickenableCopy(s.installed); !copy.isEmpty())
-      Thickenable().insert(s.screen, copy);
+    if (!IsInstalled(families, s.installed)) missing << s.screen;
   }
   return missing;
 }

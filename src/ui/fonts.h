@@ -14,5 +14,5 @@ QString ResolvedFamily(const QString& screenFamily);
 // The family to put in a font for a family named by the screens. Usually the
 // name itself, which the substitutions resolve; for a substitute without a
 // bold face of its own, the copy of it the toolkit can thicken when bold is
-// asked for (installed by InstallFontSubstitutes).
+// asked for (worked out once, the first time the family is asked for).
 QString FamilyToAsk(const QString& screenFamily);

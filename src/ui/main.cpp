@@ -12,6 +12,12 @@
 #include "ui/qt_game.h"
 
 int main(int argc, char** argv) {
+  // The window repaints a few hundred pixels a second (the mood gauge). With
+  // the X server's shared-memory images every repaint waits for the server
+  // to be done with the last one, a round trip and two more wake-ups a
+  // second; plain images over the connection cost no more for so little.
+  // Only when the platform plugin is xcb does the variable mean anything.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   first_paint::InstallIfAsked();
   QApplication::setApplicationName("kvarnus");

@@ -42,25 +42,52 @@ void TGaugeWidget::paintEvent(QPaintEvent*) {
   filled.setWidth(r.width() * progress_ / 100);
   p.fillRect(filled, bar_);
   if (!showText_) return;
-  QFont f = font();
-  f.setBold(true);
-  p.setFont(f);
-  auto text = texts_.find(progress_);
-  if (text == texts_.end()) {
-    text = texts_.insert(progress_, QStaticText(QString::number(progress_) + "%"));
-    text->setTextFormat(Qt::PlainText);
-    text->prepare(QTransform(), f);
+  if (!textReady_) PrepareText();
+  // "57%": the characters' places, left to right, and the text's size.
+  std::array<int, 4> shown{};
+  int count = 0;
+  qreal width = 0;
+  qreal height = 0;
+  for (const QChar c : QString::number(progress_) + '%') {
+    const int i = c == '%' ? 10 : c.digitValue();
+    shown[count++] = i;
+    width += characters_[i].size().width();
+    height = std::max(height, characters_[i].size().height());
   }
   // Centred as drawText centres.
-  const QSizeF size = text->size();
-  const QPointF at(r.left() + (r.width() - size.width()) / 2, r.top() + (r.height() - size.height()) / 2);
+  const QPointF at(r.left() + (r.width() - width) / 2, r.top() + (r.height() - height) / 2);
+  p.setFont(textFont_);
+  const auto drawText = [&] {
+    QPointF place = at;
+    for (int i = 0; i < count; ++i) {
+      p.drawStaticText(place, characters_[shown[i]]);
+      place.rx() += characters_[shown[i]].size().width();
+    }
+  };
   // The text reads white over the bar and black over the rest.
   p.setClipRect(filled);
   p.setPen(Qt::white);
-  p.drawStaticText(at, *text);
+  drawText();
   p.setClipRect(QRect(filled.right() + 1, r.top(), r.width(), r.height()));
   p.setPen(Qt::black);
-  p.drawStaticText(at, *text);
+  drawText();
+}
+
+void TGaugeWidget::PrepareText() {
+  textFont_ = font();
+  textFont_.setBold(true);
+  const QString characters = QStringLiteral("0123456789%");
+  for (int i = 0; i < 11; ++i) {
+    characters_[i] = QStaticText(characters.at(i));
+    characters_[i].setTextFormat(Qt::PlainText);
+    characters_[i].prepare(QTransform(), textFont_);
+  }
+  textReady_ = true;
+}
+
+void TGaugeWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) textReady_ = false;
+  QWidget::changeEvent(event);
 }
 
 TPictureWidget::TPictureWidget(QString name, QWidget* parent)

@@ -1,10 +1,10 @@
 #pragma once
 // The few widgets the toolkit does not have as the screens need them.
-#include <QHash>
 #include <QSpinBox>
 #include <QStaticText>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
 
 // Horizontal bar with the percentage written across it.
@@ -16,15 +16,21 @@ class TGaugeWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void PrepareText();
+
   QColor bar_;
   bool border_;
   bool showText_;
   int progress_ = 0;
-  // The percentage texts laid out once each: the mood gauge moves every
-  // second, and laying out "57%" costs more than drawing it.
-  QHash<int, QStaticText> texts_;
+  // The percentage's bold font and its eleven characters, "0" to "9" and
+  // "%", laid out once: the mood gauge shows a new value every second, and
+  // laying out a new text cost several times more than drawing it.
+  QFont textFont_;
+  std::array<QStaticText, 11> characters_;
+  bool textReady_ = false;
 };
 
 // One of our drawings, painted at the widget's size and pixel density.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "music/music_module_player.h"
+#include "ui/after_first_paint.h"
 #include "ui/first_paint.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
@@ -28,9 +29,13 @@ int main(int argc, char** argv) {
   for (const QString& font : InstallFontSubstitutes())
     std::fprintf(stderr, "kvarnus: no installed substitute for the font \"%s\"\n",
                  font.toUtf8().constData());
-  QIcon icon;
-  for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(pictures::Draw("logo", {size, size}, 1));
-  QApplication::setWindowIcon(icon);
+  // The icon is drawn once the first frame is on the screen: five sizes of
+  // a drawing, which the splash (a window without a frame) does not need.
+  TAfterFirstPaint setIcon(app, [] {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(pictures::Draw("logo", {size, size}, 1));
+    QApplication::setWindowIcon(icon);
+  });
 
   TQtGame game(std::make_unique<TMusicModulePlayer>());
   game.Start();

@@ -16,6 +16,7 @@
 #include "app/game.h"
 #include "app/start_up.h"
 #include "model/window_tables.h"
+#include "ui/after_first_paint.h"
 #include "ui/form_view.h"
 
 namespace {
@@ -23,21 +24,6 @@ void CentreOnScreen(QWidget& w) {
   if (QScreen* screen = QGuiApplication::primaryScreen())
     w.move(screen->availableGeometry().center() - w.rect().center());
 }
-
-// Runs `then` from the event loop once the widget has painted for the first time.
-class TAfterFirstPaint : public QObject {
- public:
-  TAfterFirstPaint(QWidget& widget, std::function<void()> then) : then_(std::move(then)) {
-    widget.installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && then_) QTimer::singleShot(0, this, std::exchange(then_, {}));
-    return false;
-  }
-
- private:
-  std::function<void()> then_;
-};
 }  // namespace
 
 TQtGame::TQtGame(std::unique_ptr<IMediaPlayer> media) : platform_(std::move(media)) {}

@@ -1,13 +1,17 @@
 #pragma once
 // Start-up timing: with KVARNUS_REPORT_FIRST_PAINT set in the environment the
-// first paint event of any widget prints
+// first frame of any window prints
 //   first paint: <CLOCK_MONOTONIC nanoseconds>
 // to the standard error, once. Without the variable nothing is installed.
+// The time is taken once the first paint event has been handled and the
+// frame handed to the window system, not when the event arrives: a window
+// that loads its fonts as it draws its first labels pays for them before.
 // Header-only, so that the bare toolkit program of the benchmark uses the
 // very same hook as the game.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QTimer>
 #include <cstdio>
 #include <ctime>
 
@@ -18,13 +22,16 @@ class TReporter : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::Paint || done_) return false;
     done_ = true;
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::fprintf(stderr, "first paint: %lld\n",
-                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-    std::fflush(stderr);
     QCoreApplication::instance()->removeEventFilter(this);
-    deleteLater();
+    // Zero time: the loop's next turn, after the paint event's whole frame.
+    QTimer::singleShot(0, this, [this] {
+      timespec now{};
+      clock_gettime(CLOCK_MONOTONIC, &now);
+      std::fprintf(stderr, "first paint: %lld\n",
+                   static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+      std::fflush(stderr);
+      deleteLater();
+    });
     return false;
   }
 

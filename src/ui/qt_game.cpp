@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QEvent>
 #include <QScreen>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -45,10 +46,34 @@ TFormView& TQtGame::AddView(const TFormSpec& spec, TWindow* model) {
   return view;
 }
 
-TFormView* TQtGame::View(const QString& windowName) const {
+TFormView* TQtGame::View(const QString& windowName) {
   for (const auto& v : views_)
     if (v->objectName() == windowName) return v.get();
+  for (const auto& [model, spec] : unbuilt_)
+    if (windowName == QLatin1String(spec->name)) return BuiltView(model);
   return nullptr;
+}
+
+void TQtGame::AddViewWhenShown(const TFormSpec& spec, TWindow* model) {
+  unbuilt_.emplace_back(model, &spec);
+  // Runs before the view's own listener exists: the view is built hidden and
+  // shown here; from then on its own listener follows the model.
+  model->AddVisibilityListener([this, model](bool on) {
+    if (!on) return;
+    const bool built = std::none_of(unbuilt_.begin(), unbuilt_.end(),
+                                    [model](const auto& entry) { return entry.first == model; });
+    if (built) return;
+    if (TFormView* view = BuiltView(model)) view->setVisible(true);
+  });
+}
+
+TFormView* TQtGame::BuiltView(TWindow* model) {
+  const auto entry = std::find_if(unbuilt_.begin(), unbuilt_.end(),
+                                  [model](const auto& e) { return e.first == model; });
+  if (entry == unbuilt_.end()) return platform_.View(model);
+  const TFormSpec& spec = *entry->second;
+  unbuilt_.erase(entry);
+  return &AddView(spec, model);
 }
 
 void TQtGame::BuildMainView() {
@@ -71,12 +96,12 @@ void TQtGame::RunSplash() {
   std::erase_if(views_, [&](const auto& v) { return v.get() == &view; });
 }
 
-void TQtGame::RunWhileShown(TFormView& view, TWindowTimer& timer, QTimer& qtTimer) {
+void TQtGame::RunWhileShown(TWindow& window, TWindowTimer& timer, QTimer& qtTimer) {
   qtTimer.setInterval(timer.Interval());
   QObject::connect(&qtTimer, &QTimer::timeout,
                    [this, &timer] { platform_.Guarded([&] { timer.AdvanceTo(platform_.NowMs()); }); });
-  shownTimers_.emplace_back(view.Model(), &timer);
-  view.Model()->AddVisibilityListener([this, &timer, &qtTimer](bool on) {
+  shownTimers_.emplace_back(&window, &timer);
+  window.AddVisibilityListener([this, &timer, &qtTimer](bool on) {
     if (on) {
       platform_.Guarded([&] { timer.AdvanceTo(platform_.NowMs()); });
       qtTimer.start();
@@ -99,15 +124,16 @@ void TQtGame::Start(bool withSplash) {
   };
   owned_ = StartGame(platform_, hooks);
 
-  TFormView& about = AddView(AboutFormSpec(), game_->frmAbout.get());
-  RunWhileShown(about, game_->frmAbout->Timer1, aboutTimer_);
-  AddView(HardFormSpec(), game_->frmHard.get());
-  AddView(SoftFormSpec(), game_->frmSoft.get());
-  TFormView& bank = AddView(BankFormSpec(), game_->frmBank.get());
-  RunWhileShown(bank, game_->frmBank->Timer1, bankTimer_);
+  AddViewWhenShown(AboutFormSpec(), game_->frmAbout.get());
+  RunWhileShown(*game_->frmAbout, game_->frmAbout->Timer1, aboutTimer_);
+  AddViewWhenShown(HardFormSpec(), game_->frmHard.get());
+  AddViewWhenShown(SoftFormSpec(), game_->frmSoft.get());
+  AddViewWhenShown(BankFormSpec(), game_->frmBank.get());
+  RunWhileShown(*game_->frmBank, game_->frmBank->Timer1, bankTimer_);
   platform_.SetAfterWake([this](int64_t now) {
     for (const auto& [window, timer] : shownTimers_)
       if (window->Visible()) platform_.Guarded([timer = timer, now] { timer->AdvanceTo(now); });
   });
-  AddView(DefectFormSpec(), game_->BRC.get());
+  AddViewWhenShown(DefectFormSpec(), game_->BRC.get());
+  platform_.SetViewMaker([this](TWindow* model) { return BuiltView(model); });
 }

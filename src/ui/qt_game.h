@@ -9,6 +9,7 @@
 
 class TGame;
 class TFormView;
+class TWindow;
 class TWindowTimer;
 struct TFormSpec;
 
@@ -25,20 +26,27 @@ class TQtGame {
 
   TGame& Game() { return *game_; }
   TQtPlatform& Platform() { return platform_; }
-  TFormView* View(const QString& windowName) const;
+  // The view of a window, built now if the window has not been shown yet.
+  TFormView* View(const QString& windowName);
 
  private:
   TFormView& AddView(const TFormSpec& spec, TWindow* model);
+  // The windows after the main one get their widgets when first shown (or
+  // asked for); their models exist from the start-up on.
+  void AddViewWhenShown(const TFormSpec& spec, TWindow* model);
+  TFormView* BuiltView(TWindow* model);
   void RunSplash();
   void BuildMainView();
   // Runs a window's display timer only while the window is shown, catching up
   // on the time it was hidden when it is shown again.
-  void RunWhileShown(TFormView& view, TWindowTimer& timer, QTimer& qtTimer);
+  void RunWhileShown(TWindow& window, TWindowTimer& timer, QTimer& qtTimer);
 
   TQtPlatform platform_;
   std::unique_ptr<TGame> owned_;
   TGame* game_ = nullptr;  // from the first step of the start-up on
   std::vector<std::unique_ptr<TFormView>> views_;
+  // Windows whose views are not built yet, with their tables.
+  std::vector<std::pair<TWindow*, const TFormSpec*>> unbuilt_;
   // The windows' own timers that run while their window is shown.
   std::vector<std::pair<TWindow*, TWindowTimer*>> shownTimers_;
   QTimer aboutTimer_;

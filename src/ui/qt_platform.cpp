@@ -116,6 +116,7 @@ void TQtPlatform::ShowError(const std::string& text) {
 
 void TQtPlatform::ShowModal(TWindow& window) {
   TFormView* view = views_.value(&window);
+  if (!view && viewMaker_) view = viewMaker_(&window);
   if (!view) return;
   view->setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;

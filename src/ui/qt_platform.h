@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "core/platform.h"
@@ -24,6 +25,9 @@ class TQtPlatform : public IPlatform {
   void StartClocks(TClockList* clocks);
   // The view that shows a model window, for modal showing and the frame.
   void AddView(TWindow* model, TFormView* view);
+  // Builds the view of a window not yet shown, when it is to be shown modally.
+  void SetViewMaker(std::function<TFormView*(TWindow*)> maker) { viewMaker_ = std::move(maker); }
+  TFormView* View(TWindow* model) const { return views_.value(model); }
   void SetMainView(TFormView* view) { main_ = view; }
   TFormView* MainView() const { return main_; }
 
@@ -62,6 +66,7 @@ class TQtPlatform : public IPlatform {
   TFormView* main_ = nullptr;
   IPlatform* boxes_ = this;
   std::function<void(int64_t)> afterWake_;
+  std::function<TFormView*(TWindow*)> viewMaker_;
 };
 
 // The application's title, shown on boxes and in the task bar.

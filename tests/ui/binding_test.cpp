@@ -50,6 +50,30 @@ class Binding : public ::testing::Test {
   int wakes = 0;
 };
 
+TEST_F(Binding, AWindowGetsItsWidgetsWhenFirstShownAndFollowsItsModelFromThere) {
+  const auto windowsNamed = [](const char* name) {
+    int count = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) count += w->objectName() == name;
+    return count;
+  };
+  EXPECT_EQ(windowsNamed("frmHard"), 0) << "built before it was shown";
+  EXPECT_EQ(windowsNamed("frmBank"), 0);
+  state().frmHard->SetVisible(true);
+  ASSERT_EQ(windowsNamed("frmHard"), 1);
+  TFormView* hard = game.View("frmHard");
+  EXPECT_TRUE(hard->isVisible());
+  state().frmHard->SetVisible(false);
+  EXPECT_FALSE(hard->isVisible());
+  state().frmHard->SetVisible(true);
+  EXPECT_TRUE(hard->isVisible());
+  EXPECT_EQ(windowsNamed("frmHard"), 1) << "built twice";
+  state().frmHard->SetVisible(false);
+  // Asked for before it is shown, a window's view is built hidden.
+  TFormView* bank = game.View("frmBank");
+  ASSERT_NE(bank, nullptr);
+  EXPECT_FALSE(bank->isVisible());
+}
+
 TEST_F(Binding, MainWindowHasItsSizeAndNamedWidgets) {
   EXPECT_EQ(main->size(), QSize(634, 447));
   EXPECT_EQ(main->windowTitle(), "Игра Кварнус v 2.34");

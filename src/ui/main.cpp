@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTranslator>
 #include <cstdio>
 
+#include "model/window_tables.h"
 #include "music/music_module_player.h"
 #include "ui/after_first_paint.h"
 #include "ui/first_paint.h"
@@ -21,6 +23,13 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   first_paint::InstallIfAsked();
+  // The splash's pictures are drawn on threads of their own while the
+  // toolkit loads the fonts and builds the splash window.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  for (const TWidgetSpec& row : SplashFormSpec().widgets)
+    if (row.picture)
+      pictures::DrawAhead(QString::fromUtf8(row.picture), {row.width, row.height},
+                          screen ? screen->devicePixelRatio() : 1.0);
   QApplication::setApplicationName("kvarnus");
   QGuiApplication::setDesktopFileName("io.github.kvarnus.Kvarnus");  // the menu entry's name
   QTranslator qtRussian;

@@ -7,6 +7,11 @@
 #include <QtMath>
 
 #include <functional>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <vector>
 
 #include "ui/pictures_paint.h"
 
@@ -149,13 +154,57 @@ bool WorthKeeping(QSize pixels, int frames) {
   return frames > 1 || qint64(pixels.width()) * pixels.height() <= kCachedPixelsAtMost;
 }
 
+QSize Pixels(QSize size, qreal dpr) {
+  return {qMax(1, qRound(size.width() * dpr)), qMax(1, qRound(size.height() * dpr))};
+}
+
+// Pictures being drawn on threads of their own (DrawAhead), until shown.
+struct DrawnAhead {
+  CacheKey key;
+  std::future<QImage> image;
+};
+std::mutex aheadLock;
+std::vector<DrawnAhead> ahead;
+
+// The picture drawn ahead for this key, waiting for it if need be. Whatever
+// was drawn ahead of the same name at another size or density is dropped.
+std::optional<QImage> TakeDrawnAhead(const CacheKey& key) {
+  const std::lock_guard<std::mutex> lock(aheadLock);
+  std::optional<QImage> image;
+  for (auto it = ahead.begin(); it != ahead.end();) {
+    if (it->key.name != key.name) {
+      ++it;
+      continue;
+    }
+    if (it->key == key) image = it->image.get();
+    it = ahead.erase(it);  // a future of std::async waits for its thread here
+  }
+  return image;
+}
+
 }  // namespace
+
+void DrawAhead(const QString& name, QSize size, qreal devicePixelRatio) {
+  if (size.isEmpty() || FrameCount(name) != 1) return;
+  const auto& table = PaintedPictures();
+  const auto found = table.constFind(name);
+  if (found == table.constEnd()) return;  // a photograph: read when shown
+  const QSize pixels = Pixels(size, devicePixelRatio > 0 ? devicePixelRatio : 1.0);
+  DrawnAhead entry{{name, pixels, 0}, {}};
+  try {
+    entry.image = std::async(std::launch::async,
+                             [picture = *found, pixels] { return Render(picture, pixels, 0); });
+  } catch (const std::system_error&) {
+    return;  // no thread to spare: drawn when shown, as any other
+  }
+  const std::lock_guard<std::mutex> lock(aheadLock);
+  ahead.push_back(std::move(entry));
+}
 
 QPixmap Draw(const QString& name, QSize size, qreal devicePixelRatio, int frame) {
   if (size.isEmpty()) return QPixmap();
   const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-  const QSize pixels(qMax(1, qRound(size.width() * dpr)),
-                     qMax(1, qRound(size.height() * dpr)));
+  const QSize pixels = Pixels(size, dpr);
   const int frames = FrameCount(name);
   frame = ((frame % frames) + frames) % frames;
 
@@ -168,7 +217,9 @@ QPixmap Draw(const QString& name, QSize size, qreal devicePixelRatio, int frame)
   } else {
     const auto& table = PaintedPictures();
     const auto found = table.constFind(name);
-    if (found != table.constEnd()) {
+    if (std::optional<QImage> drawn = TakeDrawnAhead(key)) {
+      image = std::move(*drawn);
+    } else if (found != table.constEnd()) {
       image = Render(*found, pixels, frame);
     } else if (const QImage* photo = Photo(name)) {
       image = RenderPhoto(*photo, pixels);

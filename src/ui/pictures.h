@@ -21,6 +21,12 @@ namespace pictures {
 // frame selects the picture of an animation (0 for still pictures).
 QPixmap Draw(const QString& name, QSize size, qreal devicePixelRatio, int frame = 0);
 
+// Starts drawing a still picture on a thread of its own, for the first
+// Draw of the same name, size and density, which then takes it (waiting if
+// it is not done yet). The splash's pictures are drawn so while the toolkit
+// sets up the window that shows them. Photographs are not drawn ahead.
+void DrawAhead(const QString& name, QSize size, qreal devicePixelRatio);
+
 // Number of frames of an animated picture (1 for still ones) and the time
 // each frame stays on screen (0 for still ones). Draw takes any frame number
 // and wraps it round the frame count.

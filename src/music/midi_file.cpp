@@ -5,8 +5,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include <sys/stat.h>
-
 #include "core/platform.h"
 #include "core/regular_file.h"
 #include "music/midi_sequence.h"
@@ -205,20 +203,6 @@ TMidiFile ReadMidiFile(const std::string& path) {
     throw TMediaError("Файл " + quoted + " не является MIDI-файлом: " + e.what() + ".");
   }
   return midi;
-}
-
-bool operator==(const TFileStamp& a, const TFileStamp& b) {
-  const auto same = [](const timespec& x, const timespec& y) {
-    return x.tv_sec == y.tv_sec && x.tv_nsec == y.tv_nsec;
-  };
-  return a.Device == b.Device && a.Inode == b.Inode && a.Size == b.Size &&
-         same(a.Modified, b.Modified) && same(a.Changed, b.Changed);
-}
-
-std::optional<TFileStamp> StampOf(const std::string& path) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0) return std::nullopt;
-  return TFileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
 }
 
 TMidiFile TMidiFileSource::Read(const std::string& path) {

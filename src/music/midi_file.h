@@ -2,14 +2,13 @@
 // Reading a standard MIDI file for the music player: checked for being a
 // MIDI file the game can play, measured in ticks and turned into the compact
 // list of events the sequencer plays (midi_sequence.h).
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "music/file_stamp.h"
 #include "music/midi_sequence.h"
 
 struct TMidiFile {
@@ -64,20 +63,6 @@ struct TMidiSummary {
 // Checks the file as MidiLengthTicks does and hands its events to the sink,
 // if there is one. Throws std::invalid_argument as MidiLengthTicks.
 TMidiSummary WalkMidi(const std::vector<unsigned char>& bytes, IMidiEventSink* sink);
-
-// What stat says of a file that tells one version of it from the next: the
-// file itself, its size, and when its contents and its attributes (such as
-// the permission to read it) last changed.
-struct TFileStamp {
-  dev_t Device = 0;
-  ino_t Inode = 0;
-  off_t Size = 0;
-  timespec Modified{};
-  timespec Changed{};
-  friend bool operator==(const TFileStamp& a, const TFileStamp& b);
-};
-// The stamp of the file the path leads to, or nothing when stat fails.
-std::optional<TFileStamp> StampOf(const std::string& path);
 
 // Reads music files and remembers the one that failed: the game opens the
 // music again every second while it has none, and a file that gave an error

@@ -1,7 +1,6 @@
 #include "music/sound_setup.h"
 
 #include <alsa/asoundlib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,24 +14,12 @@ std::string Env(const char* name) {
   return value ? value : "";
 }
 
-// One entry: the path, then what would tell a new file from the old one.
-void AddPath(std::string& print, const std::string& path) {
-  if (path.empty()) return;
-  print += path;
-  struct stat status {};
-  if (::stat(path.c_str(), &status) == 0) {
-    print += ' ' + std::to_string(status.st_dev) + ':' + std::to_string(status.st_ino) + ' ' +
-             std::to_string(status.st_mode) + ' ' + std::to_string(status.st_size) + ' ' +
-             std::to_string(status.st_mtim.tv_sec) + '.' + std::to_string(status.st_mtim.tv_nsec) + ' ' +
-             std::to_string(status.st_ctim.tv_sec) + '.' + std::to_string(status.st_ctim.tv_nsec);
-  } else {
-    print += " -";
-  }
-  print += '\n';
+void AddPath(TSoundSetup& setup, const std::string& path) {
+  if (!path.empty()) setup.Files.emplace_back(path, StampOf(path));
 }
 
 // PULSE_SERVER may list several servers; the local ones are sockets.
-void AddPulseServers(std::string& print, const std::string& servers) {
+void AddPulseServers(TSoundSetup& setup, const std::string& servers) {
   size_t start = 0;
   while (start <= servers.size()) {
     size_t end = servers.find_first_of(" \t", start);
@@ -43,28 +30,27 @@ void AddPulseServers(std::string& print, const std::string& servers) {
       server = brace == std::string::npos ? std::string() : server.substr(brace + 1);
     }
     if (server.rfind("unix:", 0) == 0) server.erase(0, 5);
-    if (!server.empty() && server[0] == '/') AddPath(print, server);
+    if (!server.empty() && server[0] == '/') AddPath(setup, server);
     start = end + 1;
   }
 }
 
 }  // namespace
 
-std::string SoundSetupFingerprint() {
-  std::string print;
+TSoundSetup CurrentSoundSetup() {
+  TSoundSetup setup;
   for (const char* name : {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PULSE_CLIENTCONFIG", "XDG_RUNTIME_DIR",
                            "XDG_CONFIG_HOME", "HOME", "ALSA_CONFIG_PATH", "PIPEWIRE_REMOTE"}) {
-    print += name;
-    print += '=' + Env(name) + '\n';
+    setup.Environment.push_back(std::string(name) + '=' + Env(name));
   }
   // A card comes and goes as device files; the folder's times change with them.
-  AddPath(print, "/dev/snd");
-  AddPulseServers(print, Env("PULSE_SERVER"));
+  AddPath(setup, "/dev/snd");
+  AddPulseServers(setup, Env("PULSE_SERVER"));
   std::string runtime = Env("XDG_RUNTIME_DIR");
   if (runtime.empty()) runtime = "/run/user/" + std::to_string(::getuid());
   const std::string pulseRuntime = Env("PULSE_RUNTIME_PATH");
-  AddPath(print, (pulseRuntime.empty() ? runtime + "/pulse" : pulseRuntime) + "/native");
-  AddPath(print, runtime + "/pipewire-0");
+  AddPath(setup, (pulseRuntime.empty() ? runtime + "/pulse" : pulseRuntime) + "/native");
+  AddPath(setup, runtime + "/pipewire-0");
   // The configuration ALSA reads, with the folders its hooks load files from,
   // and the client configuration the server's hook reads.
   const std::string home = Env("HOME");
@@ -73,24 +59,24 @@ std::string SoundSetupFingerprint() {
   for (const std::string& path :
        {std::string("/etc/asound.conf"), std::string("/etc/alsa/conf.d"), std::string("/usr/share/alsa/alsa.conf.d"),
         std::string("/etc/pulse/client.conf"), Env("PULSE_CLIENTCONFIG")}) {
-    AddPath(print, path);
+    AddPath(setup, path);
   }
   if (!home.empty()) {
-    AddPath(print, home + "/.asoundrc");
-    AddPath(print, home + "/.asoundrc.asoundconf");
+    AddPath(setup, home + "/.asoundrc");
+    AddPath(setup, home + "/.asoundrc.asoundconf");
   }
   if (!configHome.empty()) {
-    AddPath(print, configHome + "/alsa/asoundrc");
-    AddPath(print, configHome + "/pulse/client.conf");
+    AddPath(setup, configHome + "/alsa/asoundrc");
+    AddPath(setup, configHome + "/pulse/client.conf");
   }
-  return print;
+  return setup;
 }
 
 void ForgetAlsaConfigurationIfSoundSetupChanged() {
   static std::mutex lock;
   static bool first = true;
-  static std::string last;
-  std::string now = SoundSetupFingerprint();
+  static TSoundSetup last;
+  TSoundSetup now = CurrentSoundSetup();
   const std::lock_guard<std::mutex> guard(lock);
   if (!first && now == last) return;
   first = false;

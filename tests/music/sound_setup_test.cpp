@@ -44,25 +44,25 @@ TEST(SoundSetup, TheFingerprintFollowsTheServersSocketAndNothingElse) {
   ::setenv("PULSE_SERVER", ("{0123abcd}unix:" + socketPath + " tcp:localhost").c_str(), 1);
   ::setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
 
-  const std::string none = music::SoundSetupFingerprint();
-  EXPECT_EQ(music::SoundSetupFingerprint(), none) << "nothing changed";
-  std::string first;
+  const music::TSoundSetup none = music::CurrentSoundSetup();
+  EXPECT_EQ(music::CurrentSoundSetup(), none) << "nothing changed";
+  music::TSoundSetup first;
   {
     TServerSocket server(socketPath);
-    first = music::SoundSetupFingerprint();
+    first = music::CurrentSoundSetup();
     EXPECT_NE(first, none) << "a server came";
-    EXPECT_EQ(music::SoundSetupFingerprint(), first);
+    EXPECT_EQ(music::CurrentSoundSetup(), first);
   }
-  EXPECT_EQ(music::SoundSetupFingerprint(), none) << "the server went";
+  EXPECT_EQ(music::CurrentSoundSetup(), none) << "the server went";
   {
     // The socket under XDG_RUNTIME_DIR counts as well as the one named.
     fs::create_directories(folder / "runtime" / "pulse");
     TServerSocket server((folder / "runtime" / "pulse" / "native").string());
-    EXPECT_NE(music::SoundSetupFingerprint(), none);
+    EXPECT_NE(music::CurrentSoundSetup(), none);
   }
   {
     TServerSocket server(socketPath);
-    EXPECT_NE(music::SoundSetupFingerprint(), none) << "a server came back";
+    EXPECT_NE(music::CurrentSoundSetup(), none) << "a server came back";
   }
   ::unsetenv("PULSE_SERVER");
   ::unsetenv("XDG_RUNTIME_DIR");

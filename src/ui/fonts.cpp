@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QRawFont>
 
+#include <algorithm>
+
 namespace {
 struct Substitute {
   const char* screen;
@@ -24,6 +26,11 @@ bool HasBoldFace(const QString& family) {
   return false;
 }
 
+// The family itself, or one foundry's copy of it ("Z003 [urw]").
+bool IsCopyOf(const QString& family, const QString& installed) {
+  return family == installed || family.startsWith(installed + " [");
+}
+
 // The toolkit draws a face without a bold of its own thicker when bold is
 // asked for only if the face is OpenType (it reads the face's weight from
 // the OS/2 table). A font installed both as Type 1 and as OpenType is listed
@@ -32,7 +39,7 @@ bool HasBoldFace(const QString& family) {
 QString ThickenableCopy(const QString& installed) {
   if (HasBoldFace(installed)) return {};
   for (const QString& family : QFontDatabase::families()) {
-    if (family != installed && !family.startsWith(installed + " [")) continue;
+    if (!IsCopyOf(family, installed)) continue;
     if (!QRawFont::fromFont(QFont(family)).fontTable("OS/2").isEmpty()) return family;
   }
   return {};
@@ -45,9 +52,8 @@ const Substitute* SubstituteFor(const QString& screenFamily) {
 }
 
 bool IsInstalled(const QStringList& families, const QString& installed) {
-  for (const QString& family : families)
-    if (family == installed || family.startsWith(installed + " [")) return true;
-  return false;
+  return std::any_of(families.begin(), families.end(),
+                     [&](const QString& family) { return IsCopyOf(family, installed); });
 }
 
 }  // namespace
@@ -58,10 +64,8 @@ QString FamilyToAsk(const QString& screenFamily) {
   static QHash<QString, QString> asked;
   if (const auto known = asked.constFind(screenFamily); known != asked.cend()) return *known;
   QString family = screenFamily;
-  if (const Substitute* s = SubstituteFor(screenFamily);
-      s && IsInstalled(QFontDatabase::families(), s->installed)) {
+  if (const Substitute* s = SubstituteFor(screenFamily))
     if (const QString copy = ThickenableCopy(s->installed); !copy.isEmpty()) family = copy;
-  }
   asked.insert(screenFamily, family);
   return family;
 }

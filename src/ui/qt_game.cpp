@@ -56,14 +56,10 @@ TFormView* TQtGame::View(const QString& windowName) {
 
 void TQtGame::AddViewWhenShown(const TFormSpec& spec, TWindow* model) {
   unbuilt_.emplace_back(model, &spec);
-  // Runs before the view's own listener exists: the view is built hidden and
-  // shown here; from then on its own listener follows the model.
+  // The first showing builds the view, which missed it: shown here. From then
+  // on the view's own listener follows the model (showing it twice is nothing).
   model->AddVisibilityListener([this, model](bool on) {
-    if (!on) return;
-    const bool built = std::none_of(unbuilt_.begin(), unbuilt_.end(),
-                                    [model](const auto& entry) { return entry.first == model; });
-    if (built) return;
-    if (TFormView* view = BuiltView(model)) view->setVisible(true);
+    if (on) BuiltView(model)->setVisible(true);
   });
 }
 

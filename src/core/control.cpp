@@ -92,26 +92,48 @@ bool TControl::Usable() const {
 void TWindow::SetVisible(bool v) {
   if (visible_ == v) return;
   visible_ = v;
+  Tell(v ? Change::Shown : Change::Hidden);
+}
+
+void TWindow::Close() {
+  if (!shownModally_) return SetVisible(false);
+  if (closeAsked_) return;
+  closeAsked_ = true;
+  Tell(Change::CloseAsked);
+}
+
+void TWindow::SetShownModally(bool on) {
+  shownModally_ = on;
+  closeAsked_ = false;
+}
+
+void TWindow::Tell(Change change) {
   // A listener may remove itself or others while it is told: those removed
   // meanwhile are not told.
   std::vector<int> ids;
-  for (const auto& [id, l] : visibilityListeners_) ids.push_back(id);
+  for (const auto& [id, l] : listeners_) ids.push_back(id);
   for (int id : ids) {
-    auto it = std::find_if(visibilityListeners_.begin(), visibilityListeners_.end(),
+    auto it = std::find_if(listeners_.begin(), listeners_.end(),
                            [id](const auto& entry) { return entry.first == id; });
-    if (it == visibilityListeners_.end()) continue;
-    VisibilityListener l = it->second;  // a copy: the list may change under the call
-    l(v);
+    if (it == listeners_.end()) continue;
+    Listener l = it->second;  // a copy: the list may change under the call
+    l(change);
   }
 }
 
-int TWindow::AddVisibilityListener(VisibilityListener l) {
-  visibilityListeners_.emplace_back(++nextListenerId_, std::move(l));
+int TWindow::AddListener(Listener l) {
+  listeners_.emplace_back(++nextListenerId_, std::move(l));
   return nextListenerId_;
 }
 
-void TWindow::RemoveVisibilityListener(int id) {
-  std::erase_if(visibilityListeners_, [id](const auto& entry) { return entry.first == id; });
+int TWindow::AddVisibilityListener(VisibilityListener l) {
+  return AddListener([l = std::move(l)](Change change) {
+    if (change != Change::CloseAsked) l(change == Change::Shown);
+  });
+}
+
+void TWindow::RemoveListener(int id) {
+  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 TControl& TWindow::Make(std::string name, ControlKind kind, TControl* parent) {

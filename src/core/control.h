@@ -114,8 +114,17 @@ class TWindow {
   const std::string& Name() const { return name_; }
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
-  // The title-bar close box: hides the window, which ends a modal showing.
-  virtual void Close() { SetVisible(false); }
+  // The title-bar close box, and a handler closing its window: hides the
+  // window. A window shown modally is only asked to close: it stays shown,
+  // and modal, until its modal loop has the turn again (every box and window
+  // opened inside it closed, the handler that opened them returned); the loop
+  // then ends and the window hides. A second close meanwhile does nothing.
+  virtual void Close();
+  // For the span of a modal showing (TModalGuard): while on, Close only asks.
+  void SetShownModally(bool on);
+  bool ShownModally() const { return shownModally_; }
+  // A close was asked of the window shown modally and its loop has not yet ended.
+  bool CloseAsked() const { return closeAsked_; }
 
   // Creates a control of this window; controls live as long as the window.
   TControl& Make(std::string name, ControlKind kind, TControl* parent = nullptr);
@@ -140,12 +149,18 @@ class TWindow {
 
   // One listener per window (the screen binding); null when headless.
   void SetChangeListener(ChangeListener l) { listener_ = std::move(l); }
-  // Told of every change of the window's visibility, in the order added
-  // (the screen's mirror, a modal loop waiting for the window to close, a
-  // timer that runs while it is shown). The id removes the listener again.
+  // Told of every change of the window's visibility, and of a close asked
+  // of it while shown modally, in the order added (the screen's mirror, a
+  // modal loop waiting for its end, a timer that runs while it is shown).
+  // The id removes the listener again.
+  enum class Change { Shown, Hidden, CloseAsked };
+  using Listener = std::function<void(Change)>;
+  int AddListener(Listener l);
+  // Shown (true) and hidden (false) only.
   using VisibilityListener = std::function<void(bool)>;
   int AddVisibilityListener(VisibilityListener l);
-  void RemoveVisibilityListener(int id);
+  void RemoveListener(int id);
+  void RemoveVisibilityListener(int id) { RemoveListener(id); }
   std::function<void()> OnMouseMove;  // the window's own surface
 
  private:
@@ -162,6 +177,10 @@ class TWindow {
   std::deque<TControl> owned_;
   std::vector<TControl*> controls_;
   ChangeListener listener_;
-  std::vector<std::pair<int, VisibilityListener>> visibilityListeners_;
+  void Tell(Change change);
+
+  bool shownModally_ = false;
+  bool closeAsked_ = false;
+  std::vector<std::pair<int, Listener>> listeners_;
   int nextListenerId_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "core/modal_guard.h"
 
+#include "core/control.h"
+
 #include <algorithm>
 
 template <typename Show>
@@ -39,6 +41,19 @@ void TModalGuard::ShowError(const std::string& text) {
   Enter({Kind::Error, text, {}, nullptr}, [&] { inner_.ShowError(text); });
 }
 
-void TModalGuard::ShowModal(TWindow& window) {
-  Enter({Kind::Window, {}, {}, &window}, [&] { inner_.ShowModal(window); });
+bool TModalGuard::ShowModal(TWindow& window) {
+  bool shown = false;
+  const bool entered = Enter({Kind::Window, {}, {}, &window}, [&] {
+    window.SetShownModally(true);
+    // The showing ends the same way however the loop is left.
+    struct TEnd {
+      TWindow& window;
+      ~TEnd() {
+        window.SetShownModally(false);
+        window.SetVisible(false);
+      }
+    } end{window};
+    shown = inner_.ShowModal(window);
+  });
+  return entered && shown;
 }

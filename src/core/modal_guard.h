@@ -7,6 +7,13 @@
 //    one box, and one nested loop, per click);
 //  * no more than kMaxDepth loops nest; past that the new one is refused and
 //    the platform is told (the driver stops there, the screen beeps).
+// A window shown modally stays shown until its own loop ends (see
+// TWindow::Close), and it is hidden here once the loop has returned, so that
+// the screen and the driver close it at the same moment.
+// What a refusal means is the asking handler's to say: a refused question has
+// no answer (the one open decides), a refused window returns false (the
+// defective-goods dialog then sells nothing), and a refused message or
+// warning only tells, so its handler goes on (the same text is on the screen).
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +35,8 @@ class TModalGuard : public IPlatform {
     return Ask(text, caption).value_or(false);
   }
   void ShowError(const std::string& text) override;
-  // A window already open modally is not opened a second time.
-  void ShowModal(TWindow& window) override;
+  // A window already open modally is not opened a second time: false.
+  bool ShowModal(TWindow& window) override;
 
   void Terminate() override { inner_.Terminate(); }
   void Minimise() override { inner_.Minimise(); }

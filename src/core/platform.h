@@ -39,8 +39,12 @@ class IPlatform {
   virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
   // The standard error box: stop icon, OK, the application's title.
   virtual void ShowError(const std::string& text) = 0;
-  // Shows the window and returns once it has been hidden again.
-  virtual void ShowModal(TWindow& window) = 0;
+  // Shows the window modally and returns once that showing has ended: the
+  // window was hidden, or asked to close (TWindow::CloseAsked) and the loop
+  // had the turn again. The game's guard hides it then. False when the window
+  // was not shown at all; the handler that asked then decides what a refusal
+  // means.
+  virtual bool ShowModal(TWindow& window) = 0;
 
   virtual void Terminate() = 0;
   virtual void Minimise() = 0;

@@ -37,7 +37,9 @@ void TfrmHard::ItemClick(int button) {
     Record(item);
     return;
   }
-  game_.Platform.ShowModal(*game_.BRC);
+  // A dialog that could not be shown was not answered: no sale, nothing
+  // charged, rather than a sale on the answer left from an earlier one.
+  if (!game_.Platform.ShowModal(*game_.BRC)) return;
   if (s.DefectRetry == 1) {
     if (button == kHundredMbDisk) s.DefectRetry = 0;
     s.Money = wrap::Sub(s.Money, wrap::Mul(item.price, 2));  // the faulty one and its replacement

@@ -59,7 +59,8 @@ void TfrmSoft::Sell(const TSoftItem& item) {
   // Whatever the dialog answers, the sale costs the price once.
   bool install = true;
   if (IsDefective(game_)) {
-    game_.Platform.ShowModal(*game_.BRC);
+    // Not shown, not answered: no sale at all (see TfrmHard::ItemClick).
+    if (!game_.Platform.ShowModal(*game_.BRC)) return;
     install = s.DefectRetry != 0;
   }
   s.Money = wrap::Sub(s.Money, item.price);

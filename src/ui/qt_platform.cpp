@@ -114,20 +114,24 @@ void TQtPlatform::ShowError(const std::string& text) {
   box.exec();
 }
 
-void TQtPlatform::ShowModal(TWindow& window) {
+bool TQtPlatform::ShowModal(TWindow& window) {
   TFormView* view = views_.value(&window);
   if (!view && viewMaker_) view = viewMaker_(&window);
-  if (!view) return;
+  if (!view) return false;
   view->setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;
-  const int listener = window.AddVisibilityListener([&](bool on) {
-    if (!on) loop.quit();
+  // Quit ends this loop once it has the turn again: a loop opened inside it
+  // (a box over the window) runs on until it returns, and the window stays
+  // shown and modal meanwhile.
+  const int listener = window.AddListener([&](TWindow::Change change) {
+    if (change != TWindow::Change::Shown) loop.quit();
   });
   window.SetVisible(true);
   view->raise();
   view->activateWindow();
-  if (window.Visible()) loop.exec();
-  window.RemoveVisibilityListener(listener);
+  if (window.Visible() && !window.CloseAsked()) loop.exec();
+  window.RemoveListener(listener);
+  return true;
 }
 
 void TQtPlatform::Terminate() { QCoreApplication::quit(); }

@@ -35,7 +35,7 @@ class TQtPlatform : public IPlatform {
   void ShowWarning(const std::string& text, const std::string& title) override;
   bool AskYesNo(const std::string& text, const std::string& caption) override;
   void ShowError(const std::string& text) override;
-  void ShowModal(TWindow& window) override;
+  bool ShowModal(TWindow& window) override;
   void Terminate() override;
   void Minimise() override;
   void StartWindowDrag() override;

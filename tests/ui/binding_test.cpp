@@ -154,11 +154,16 @@ void ClickThroughItsWindow(QWidget* widget) {
 
 // A box without an owner raised while a shop is open modally (the software
 // shop's warning, the game-over question after a purchase) takes the
-// player's clicks, and the shop behind it stays usable.
-TEST_F(Binding, AnOwnerlessBoxOverAModalWindowTakesClicksAndLeavesItUsable) {
+// player's clicks, and the shop behind it stays usable. The shop's "&Ok"
+// clicked meanwhile leaves it shown and modal, so the main window takes no
+// click, until the box is answered and the handler under it has returned;
+// then it closes, and opens again at the next click.
+TEST_F(Binding, AShopClosedUnderAnOwnerlessBoxStaysModalUntilTheBoxIsAnswered) {
   TWindow& shop = *state().frmHard;
-  QWidget* shopOk = game.View("frmHard")->findChild<QWidget*>("Button33");
-  bool asked = false, answer = false, shopClosedBehindTheBox = false, boxWithTheShop = false;
+  TFormView* shopView = game.View("frmHard");
+  QWidget* shopOk = shopView->findChild<QWidget*>("Button33");
+  bool asked = false, answer = false, boxWithTheShop = false;
+  bool shownWhileTheBoxIsOpen = false, modalWhileTheBoxIsOpen = false, shownAfterTheAnswer = false;
   QTimer::singleShot(0, [&] {  // inside the shop's loop
     QTimer::singleShot(0, [&] {  // inside the box's loop
       QMessageBox* box = nullptr;
@@ -167,21 +172,37 @@ TEST_F(Binding, AnOwnerlessBoxOverAModalWindowTakesClicksAndLeavesItUsable) {
       if (!box) return;
       // Under X11 the toolkit drops input to a window outside the modal one
       // (not so offscreen, where the clicks below would pass either way).
-      boxWithTheShop = box->parentWidget() == game.View("frmHard");
+      boxWithTheShop = box->parentWidget() == shopView;
       ClickThroughItsWindow(shopOk);
-      shopClosedBehindTheBox = !shop.Visible();
+      QApplication::processEvents();
+      shownWhileTheBoxIsOpen = shop.Visible() && shopView->isVisible();
+      modalWhileTheBoxIsOpen = QApplication::activeModalWidget() == shopView;
       ClickThroughItsWindow(box->button(QMessageBox::Yes));
       if (box->isVisible()) box->button(QMessageBox::No)->click();  // the click was lost
     });
-    answer = game.Platform().AskYesNo("Вы проиграли", "Game Over");
+    answer = state().Platform.AskYesNo("Вы проиграли", "Game Over");
     asked = true;
-    shop.SetVisible(false);
+    shownAfterTheAnswer = shop.Visible();  // the handler has not returned yet
   });
-  game.Platform().ShowModal(shop);
+  EXPECT_TRUE(state().Platform.ShowModal(shop));
   EXPECT_TRUE(asked);
   EXPECT_TRUE(answer);
-  EXPECT_TRUE(shopClosedBehindTheBox);
   EXPECT_TRUE(boxWithTheShop);
+  EXPECT_TRUE(shownWhileTheBoxIsOpen);
+  EXPECT_TRUE(modalWhileTheBoxIsOpen);
+  EXPECT_TRUE(shownAfterTheAnswer);
+  EXPECT_FALSE(shop.Visible());
+  EXPECT_FALSE(shopView->isVisible());
+  EXPECT_EQ(state().Modals.Depth(), 0);
+
+  bool openedAgain = false;
+  QTimer::singleShot(0, [&] {
+    openedAgain = shop.Visible() && QApplication::activeModalWidget() == shopView;
+    ClickThroughItsWindow(shopOk);
+  });
+  ClickThroughItsWindow(widget<QWidget>("BitBtn1"));
+  EXPECT_TRUE(openedAgain);
+  EXPECT_FALSE(shop.Visible());
 }
 
 // Clicking an item out of stock again while its warning is open, on the

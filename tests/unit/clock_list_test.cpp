@@ -18,7 +18,7 @@ class FakePlatform : public IPlatform {
   void ShowWarning(const std::string&, const std::string&) override {}
   bool AskYesNo(const std::string&, const std::string&) override { return true; }
   void ShowError(const std::string& text) override { errors.push_back(text); }
-  void ShowModal(TWindow&) override {}
+  bool ShowModal(TWindow&) override { return true; }
   void Terminate() override {}
   void Minimise() override {}
   void StartWindowDrag() override {}

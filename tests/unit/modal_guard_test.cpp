@@ -7,7 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "model/brc.h"
+#include "model/frm_hard.h"
 #include "model/frm_main.h"
+#include "model/frm_soft.h"
 #include "app/game.h"
 #include "sim/script_text.h"
 #include "sim/scripted_platform.h"
@@ -112,4 +115,41 @@ TEST(ModalGuard, AGameOverWhileItsQuestionIsOpenLeavesTheAnswerToThatQuestion) {
   EXPECT_EQ(questions, 1);
   EXPECT_FALSE(platform.Terminated());
   EXPECT_EQ(game.GameState.Mood, 100);  // Yes: a new game
+}
+
+// A purchase whose defective-goods dialog the guard refuses (it is open
+// already further out) was not answered: it sells nothing and charges
+// nothing, whatever answer an earlier dialog left behind.
+TEST(ModalGuard, ARefusedDefectDialogSellsNothing) {
+  TScriptedPlatform platform;
+  TGame game(platform);
+  game.CreateWindows();
+  TGameState& s = game.GameState;
+  struct TCase {
+    const char* what;
+    std::function<void()> click;  // a defective item, given the seed below
+  };
+  const TCase cases[] = {
+      {"8 Mb of memory", [&] { game.frmHard->ItemClick(9); }},
+      {"DOOM3", [&] { game.frmSoft->ItemClick(13); }},
+  };
+  for (const TCase& c : cases) {
+    s.DefectRetry = 1;  // "take another one", left from an earlier purchase
+    const int32_t money = s.Money;
+    int loops = 0;
+    platform.SetNestedLoop([&](const std::function<bool()>& done) {
+      ++loops;
+      game.RandomState.L = 2;  // draws 2: defective at once
+      game.RandomState.H = 0;
+      c.click();
+      game.BRC->Button2Click();
+      EXPECT_TRUE(done());
+    });
+    ASSERT_TRUE(game.Platform.ShowModal(*game.BRC)) << c.what;
+    EXPECT_EQ(loops, 1) << c.what;
+    EXPECT_EQ(s.Money, money) << c.what;
+    EXPECT_EQ(s.MemoryMb, 0) << c.what;
+    EXPECT_EQ(s.HasDoom3, 0) << c.what;
+    EXPECT_FALSE(game.BRC->Visible()) << c.what;
+  }
 }

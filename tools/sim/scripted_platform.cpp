@@ -55,7 +55,10 @@ bool TScriptedPlatform::RunUntilClosed(TOpenModal& entry) {
     }
   } pop{modals_, &entry};
   nested_([this, &entry] {
-    return terminated_ || entry.closed || (entry.window && !entry.window->Visible());
+    // A close asked of a window shown modally ends its loop here, between
+    // two lines: the handler that asked has returned by then.
+    return terminated_ || entry.closed ||
+           (entry.window && (!entry.window->Visible() || entry.window->CloseAsked()));
   });
   if (terminated_) {
     // The program was asked to end inside this loop: the toolkit leaves every
@@ -82,9 +85,10 @@ void TScriptedPlatform::ShowError(const std::string& text) {
   RunUntilClosed(Push(TOpenModal::Kind::Error, text, {}, nullptr));
 }
 
-void TScriptedPlatform::ShowModal(TWindow& window) {
+bool TScriptedPlatform::ShowModal(TWindow& window) {
   window.SetVisible(true);
   RunUntilClosed(Push(TOpenModal::Kind::Window, {}, {}, &window));
+  return true;
 }
 
 void TScriptedPlatform::ModalRefused(const std::string& why) { throw TScriptError{why}; }

@@ -64,7 +64,7 @@ class TScriptedPlatform : public IPlatform {
   void ShowWarning(const std::string& text, const std::string& title) override;
   bool AskYesNo(const std::string& text, const std::string& caption) override;
   void ShowError(const std::string& text) override;
-  void ShowModal(TWindow& window) override;
+  bool ShowModal(TWindow& window) override;
   void Terminate() override { terminated_ = true; }
   void Minimise() override { ++minimises_; }
   void StartWindowDrag() override { ++drags_; }

@@ -50,9 +50,6 @@ const std::vector<TSavedCell>& NarrowCells() {
 
 size_t ExtensionSize() { return 4 + 4 * NarrowCells().size() + 4; }
 
-// The most a save's bytes can take: every record byte 0x0A doubled, then the
-// extension. Whatever follows is ignored, so it is not read.
-size_t MaxSaveBytes() { return 2 * kRecordSize + ExtensionSize(); }
 
 int64_t NarrowMax(const TSavedCell& c) { return c.field->save.width == 1 ? 0xFF : 0xFFFF; }
 
@@ -130,6 +127,8 @@ std::optional<std::vector<int32_t>> ReadExtension(std::string_view rest, const T
 
 }  // namespace
 
+size_t LargestSaveBytes() { return 2 * kRecordSize + ExtensionSize(); }
+
 std::string EncodeSave(const TGameModel& saved) {
   // Saving only reads the cells it is given.
   TGameModel& game = const_cast<TGameModel&>(saved);
@@ -152,6 +151,7 @@ std::string EncodeSave(const TGameModel& saved) {
 }
 
 std::optional<TSavedGame> DecodeSave(std::string_view bytes) {
+  if (bytes.size() > LargestSaveBytes()) return std::nullopt;
   TSavedGame save;
   size_t n = 0, i = 0;
   while (n < kRecordSize && i < bytes.size()) {
@@ -193,9 +193,10 @@ void SaveGame(TGameModel& game) {
 }
 
 void LoadGame(TGameModel& game) {
-  // No file, a folder, a pipe, a device, a file far too large, a read error or
-  // a file cut short: the message, and nothing changes.
-  const TRegularFile file = ReadRegularFile(kSaveFileName, kMaxSaveFileBytes, MaxSaveBytes());
+  // No file, a folder, a pipe, a device, a file longer than any save (or one
+  // that grows past that while it is read), a read error or a file cut
+  // short: the message, and nothing changes.
+  const TRegularFile file = ReadRegularFile(kSaveFileName, LargestSaveBytes());
   const std::optional<TSavedGame> save =
       file.fault == TRegularFile::Fault::None ? DecodeSave(file.bytes) : std::nullopt;
   if (!save) return game.Platform.ShowMessage(kLoadFailed);

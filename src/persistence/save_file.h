@@ -24,9 +24,11 @@ struct TGameState;
 
 inline constexpr const char* kSaveFileName = "SaveGave.sav";
 inline constexpr size_t kRecordSize = 48;
-// A file larger than this is no save: loading refuses it unread. Far above the
-// largest save, which leaves room for the bytes after a save that are ignored.
-inline constexpr size_t kMaxSaveFileBytes = 64 * 1024;
+// The largest save: every record byte 0x0A doubled, then the extension. A
+// longer file is no save of any kind (random bytes, another program's file)
+// and loading refuses it; a shorter one may carry bytes after its record,
+// which are ignored.
+size_t LargestSaveBytes();
 using TRecord = std::array<uint8_t, kRecordSize>;
 
 // The values a save holds, apart from the six tool flags' labels.
@@ -39,7 +41,7 @@ struct TSavedGame {
 // The bytes of the file for this game.
 std::string EncodeSave(const TGameModel& game);
 // The saved game in these file bytes, or nullopt when they end before the
-// 48th record byte.
+// 48th record byte or are longer than the largest save.
 std::optional<TSavedGame> DecodeSave(std::string_view bytes);
 // Puts a decoded save into the running game, all at once.
 void ApplySave(TGameModel& game, const TSavedGame& save);

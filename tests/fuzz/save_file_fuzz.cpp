@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LoadGame(fromFile.game);
   // A file too short for a record, or too large to be a save, changes nothing.
   static const TProgram fresh;
-  const bool loads = save && size <= kMaxSaveFileBytes;
+  const bool loads = save.has_value();
   if (!SameLoad(loads ? loaded : fresh, fromFile))
     Fault("loading the file differs from decoding its bytes");
 

@@ -315,9 +315,15 @@ struct TLoadCase {
   bool loads;
 };
 
-TEST_F(LoadFromFolder, OnlyARegularFileOfSensibleSizeLoads) {
+TEST_F(LoadFromFolder, OnlyARegularFileNoLongerThanTheLargestSaveLoads) {
   const std::string save = ASave();
-  const off_t limit = static_cast<off_t>(kMaxSaveFileBytes);
+  const off_t limit = static_cast<off_t>(LargestSaveBytes());
+  std::string noise(4000, '\0');
+  uint32_t x = 2463534242u;  // a fixed xorshift: the same noise every run
+  for (char& c : noise) {
+    x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+    c = static_cast<char>(x);
+  }
   const TLoadCase cases[] = {
       {"a named pipe nobody writes", [] { ASSERT_EQ(::mkfifo(kSaveFileName, 0600), 0); }, false},
       {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", kSaveFileName); }, false},
@@ -326,6 +332,11 @@ TEST_F(LoadFromFolder, OnlyARegularFileOfSensibleSizeLoads) {
       {"a save and zeros up to the limit", [&] { WriteFile(kSaveFileName, save, limit); }, true},
       {"a save and zeros one byte beyond", [&] { WriteFile(kSaveFileName, save, limit + 1); },
        false},
+      {"4000 random bytes",
+       [&] { WriteFile(kSaveFileName, noise, static_cast<off_t>(noise.size())); }, false},
+      {"a save and random bytes up to the largest save",
+       [&] { WriteFile(kSaveFileName, save + noise.substr(0, limit - save.size()), limit); },
+       true},
       {"a save and 10 GiB of zeros", [&] { WriteFile(kSaveFileName, save, off_t{10} << 30); },
        false},
       {"a link to a save",

@@ -70,5 +70,20 @@ for want in long-line.scn:2 long-token.scn:2 long-message.scn:2; do
   fi
 done
 
+# Control bytes in a name are written out visibly, so that the name in the
+# error line does not read like a valid one.
+printf 'click frmMain.\0New\n' >"$tmp/nul.scn"
+err=$("$sim" "$tmp/nul.scn" 2>&1 >/dev/null)
+if ! grep -qF 'unknown control: frmMain.\0New' <<<"$err"; then
+  echo "FAIL control bytes in a name: $(od -c <<<"$err" | head -5)"
+  status=1
+fi
+printf 'click frmMain.\033[2JNew\n' >"$tmp/esc.scn"
+err=$("$sim" "$tmp/esc.scn" 2>&1 >/dev/null)
+if ! grep -qF 'unknown control: frmMain.\x1B[2JNew' <<<"$err"; then
+  echo "FAIL an escape in a name: $(od -c <<<"$err" | head -5)"
+  status=1
+fi
+
 [ $status -eq 0 ] && echo "driver errors: all refused as expected"
 exit $status

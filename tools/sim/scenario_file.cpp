@@ -30,9 +30,31 @@ TScenarioFile ReadScenarioFile(const std::string& path) {
 }
 
 std::string Shortened(const std::string& text, size_t maxBytes) {
-  if (text.size() <= maxBytes) return text;
-  size_t cut = maxBytes;
-  // Back off to the first byte of a UTF-8 character.
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return text.substr(0, cut) + "…";
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t next = i + 1;
+    std::string piece;
+    if (c == 0) {
+      piece = "\\0";
+    } else if (c == '\t') {
+      piece = "\\t";
+    } else if (c == '\n') {
+      piece = "\\n";
+    } else if (c == '\r') {
+      piece = "\\r";
+    } else if (c < 0x20 || c == 0x7F) {
+      piece = {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+    } else {
+      // A whole UTF-8 character: its first byte and its continuation bytes.
+      while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+      piece = text.substr(i, next - i);
+    }
+    if (out.size() + piece.size() > maxBytes) return out + "…";
+    out += piece;
+    i = next;
+  }
+  return out;
 }

@@ -17,6 +17,8 @@ struct TScenarioFile {
 
 TScenarioFile ReadScenarioFile(const std::string& path);
 
-// A piece of text short enough for an error line: at most maxBytes, cut at a
-// character boundary, with "…" where it was cut.
+// A piece of text fit for an error line: control bytes written out visibly
+// (\0, \t, \x1B, ...), so that a name with a NUL inside does not read like a
+// valid one, and at most maxBytes of the result, cut at a character (or
+// escape) boundary, with "…" where it was cut.
 std::string Shortened(const std::string& text, size_t maxBytes = 200);

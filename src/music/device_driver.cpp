@@ -4,6 +4,7 @@
 #include <system_error>
 #include <thread>
 
+#include "music/real_time_pace.h"
 #include "music/sound_setup.h"
 
 namespace music {
@@ -17,9 +18,11 @@ struct TDeviceDriver::TFeed {
   fluid_synth_t* Synth;
   TMidiSequencer* Sequencer;
   std::shared_ptr<std::atomic<int64_t>> Frames;
+  TRealTimePace Pace;  // the audio thread's own
 
-  TFeed(fluid_synth_t* synth, TMidiSequencer* sequencer, std::shared_ptr<std::atomic<int64_t>> frames)
-      : Synth(synth), Sequencer(sequencer), Frames(std::move(frames)) {}
+  TFeed(fluid_synth_t* synth, TMidiSequencer* sequencer, std::shared_ptr<std::atomic<int64_t>> frames,
+        double sampleRate)
+      : Synth(synth), Sequencer(sequencer), Frames(std::move(frames)), Pace(sampleRate) {}
 
   void Cut() {
     const std::lock_guard<std::mutex> lock(Lock);
@@ -29,6 +32,16 @@ struct TDeviceDriver::TFeed {
 
   static int Render(void* data, int frames, int nfx, float* fx[], int nout, float* out[]) {
     auto* feed = static_cast<TFeed*>(data);
+    const int result = Synthesise(feed, frames, nfx, fx, nout, out);
+    // A device that takes sound faster than it plays it waits here, with the
+    // feed free for whoever would cut it.
+    const TRealTimePace::TClock::duration wait =
+        feed->Pace.Take(frames, TRealTimePace::TClock::now());
+    if (wait > TRealTimePace::TClock::duration::zero()) std::this_thread::sleep_for(wait);
+    return result;
+  }
+
+  static int Synthesise(TFeed* feed, int frames, int nfx, float* fx[], int nout, float* out[]) {
     const std::lock_guard<std::mutex> lock(feed->Lock);
     if (!feed->Synth) return FLUID_OK;
     feed->Frames->fetch_add(frames, std::memory_order_relaxed);
@@ -59,6 +72,12 @@ struct TDeviceDriver::TRebuild {
 
 namespace {
 
+double SampleRate(fluid_settings_t* settings) {
+  double rate = 44100;
+  fluid_settings_getnum(settings, "synth.sample-rate", &rate);
+  return rate;
+}
+
 TDriverPtr NewDriver(fluid_settings_t* settings, TDeviceDriver::TFeed* feed) {
   return TDriverPtr(new_fluid_audio_driver2(settings, &TDeviceDriver::TFeed::Render, feed));
 }
@@ -69,6 +88,7 @@ TDeviceDriver::TDeviceDriver(TSettings settings, fluid_synth_t* synth, TMidiSequ
     : settings_(std::move(settings)),
       synth_(synth),
       sequencer_(sequencer),
+      sampleRate_(SampleRate(settings_.get())),
       frames_(std::make_shared<std::atomic<int64_t>>(0)),
       watch_([this] { StartRebuild(); }) {}
 
@@ -80,7 +100,7 @@ TDeviceDriver::~TDeviceDriver() {
 }
 
 bool TDeviceDriver::Start() {
-  feed_ = std::make_shared<TFeed>(synth_, sequencer_, frames_);
+  feed_ = std::make_shared<TFeed>(synth_, sequencer_, frames_, sampleRate_);
   driver_ = NewDriver(settings_.get(), feed_.get());
   return driver_ != nullptr;
 }
@@ -106,7 +126,7 @@ void TDeviceDriver::StartRebuild() {
   if (rebuild_) return;  // the last one is still waiting for the device
   if (feed_) feed_->Cut();
   auto rebuild = std::make_shared<TRebuild>();
-  auto feed = std::make_shared<TFeed>(synth_, sequencer_, frames_);
+  auto feed = std::make_shared<TFeed>(synth_, sequencer_, frames_, sampleRate_);
   try {
     std::thread([old = std::move(driver_), oldFeed = std::move(feed_), rebuild, feed,
                  settings = settings_]() mutable {

@@ -53,6 +53,7 @@ class TDeviceDriver {
   TSettings settings_;
   fluid_synth_t* synth_;
   TMidiSequencer* sequencer_;
+  double sampleRate_;
   // Frames the device has taken, counted on the audio threads.
   std::shared_ptr<std::atomic<int64_t>> frames_;
   std::shared_ptr<TFeed> feed_;

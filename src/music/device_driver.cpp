@@ -65,8 +65,9 @@ struct TDeviceDriver::TFeed {
 struct TDeviceDriver::TRebuild {
   std::mutex Lock;
   bool Done = false;
-  bool Abandoned = false;       // the player has gone meanwhile
-  std::shared_ptr<TFeed> Feed;  // set before the device is opened
+  bool Abandoned = false;          // the player has gone meanwhile
+  std::shared_ptr<TFeed> OldFeed;  // the driver's being replaced, cut by the rebuild
+  std::shared_ptr<TFeed> Feed;     // set before the device is opened
   TDriverPtr Driver;            // null when the device did not open
 };
 
@@ -96,7 +97,10 @@ TDeviceDriver::~TDeviceDriver() {
   if (!rebuild_) return;
   const std::lock_guard<std::mutex> lock(rebuild_->Lock);
   rebuild_->Abandoned = true;
-  if (rebuild_->Feed) rebuild_->Feed->Cut();
+  // Neither driver of a rebuild still under way may play the synthesiser
+  // once it has gone.
+  for (const auto& feed : {rebuild_->OldFeed, rebuild_->Feed})
+    if (feed) feed->Cut();
 }
 
 bool TDeviceDriver::Start() {
@@ -124,12 +128,15 @@ void TDeviceDriver::TakeRebuilt() {
 
 void TDeviceDriver::StartRebuild() {
   if (rebuild_) return;  // the last one is still waiting for the device
-  if (feed_) feed_->Cut();
   auto rebuild = std::make_shared<TRebuild>();
+  rebuild->OldFeed = feed_;
   auto feed = std::make_shared<TFeed>(synth_, sequencer_, frames_, sampleRate_);
   try {
     std::thread([old = std::move(driver_), oldFeed = std::move(feed_), rebuild, feed,
                  settings = settings_]() mutable {
+      // The old driver may be in the middle of a period: the cut waits for
+      // it here, never on the game's thread.
+      if (oldFeed) oldFeed->Cut();
       old.reset();
       oldFeed.reset();
       {

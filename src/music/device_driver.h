@@ -6,8 +6,10 @@
 // A rebuild runs on a thread of its own. Opening a device on a sound server
 // that has stopped answering (stopped, not gone) waits until it answers, and
 // deleting a driver waits for its audio thread, which may be stuck the same
-// way; the game must not wait with them. One rebuild at a time: while one is
+// way; the game must not wait with them, nor for a period being synthesised
+// (the rebuild cuts the old driver off). One rebuild at a time: while one is
 // stuck, none is added, and the new driver is taken up once it is there.
+// Once the player has gone, nothing plays the synthesiser any more.
 #include <atomic>
 #include <chrono>
 #include <cstdint>

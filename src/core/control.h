@@ -122,7 +122,6 @@ class TWindow {
   virtual void Close();
   // For the span of a modal showing (TModalGuard): while on, Close only asks.
   void SetShownModally(bool on);
-  bool ShownModally() const { return shownModally_; }
   // A close was asked of the window shown modally and its loop has not yet ended.
   bool CloseAsked() const { return closeAsked_; }
 
@@ -168,6 +167,7 @@ class TWindow {
   void Notify(TControl& c, Prop p) {
     if (listener_) listener_(c, p);
   }
+  void Tell(Change change);
 
   std::string name_;
   bool framed_ = true;
@@ -177,8 +177,6 @@ class TWindow {
   std::deque<TControl> owned_;
   std::vector<TControl*> controls_;
   ChangeListener listener_;
-  void Tell(Change change);
-
   bool shownModally_ = false;
   bool closeAsked_ = false;
   std::vector<std::pair<int, Listener>> listeners_;

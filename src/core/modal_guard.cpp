@@ -1,8 +1,8 @@
 #include "core/modal_guard.h"
 
-#include "core/control.h"
-
 #include <algorithm>
+
+#include "core/control.h"
 
 template <typename Show>
 bool TModalGuard::Enter(TOpen entry, Show show) {

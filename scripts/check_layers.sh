@@ -10,9 +10,10 @@ allowed() {  # folder -> the folders it may include
   case $1 in
     core) echo "core" ;;
     model) echo "core model" ;;
-    app) echo "core model $rules app" ;;
+    input) echo "core model input" ;;
+    app) echo "core model input $rules app" ;;
     music) echo "core music" ;;
-    ui) echo "core model $rules app music ui" ;;
+    ui) echo "core model input $rules app music ui" ;;
     *) echo "core model $1" ;;  # a rules folder
   esac
 }
@@ -20,7 +21,7 @@ allowed() {  # folder -> the folders it may include
 status=0
 for dir in "$src"/*/; do
   folder=$(basename "$dir")
-  case " core model app music ui $rules " in
+  case " core model input app music ui $rules " in
     *" $folder "*) ;;
     *) echo "$folder: a folder of src/ that belongs to no layer"; status=1; continue ;;
   esac

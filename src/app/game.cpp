@@ -16,4 +16,5 @@ void TGame::CreateWindows() {
   BindSoftShop(*frmSoft);
   BindBank(*frmBank);
   BindDefectDialog(*BRC);
+  Input.WatchWindows();
 }

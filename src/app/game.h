@@ -1,6 +1,7 @@
 #pragma once
 // A running game: the model with every control's events and every clock
 // bound to its handler. Tests, the driver and the screen all build this one.
+#include "input/front_door.h"
 #include "model/game_model.h"
 
 class TfrmZast;
@@ -14,6 +15,9 @@ class TGame : public TGameModel {
   // The windows created hidden after the main window's start-up, in order,
   // each with its events bound.
   void CreateWindows();
+
+  // Where every screen reports the player's input and the passing of time.
+  TFrontDoor Input{*this};
 };
 
 // The bindings, one function per window, each in the source of its window's

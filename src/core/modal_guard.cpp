@@ -57,3 +57,18 @@ bool TModalGuard::ShowModal(TWindow& window) {
   });
   return entered && shown;
 }
+
+bool TModalGuard::Accepts(const TWindow& window) const {
+  for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
+    switch (it->kind) {
+      case Kind::Warning:
+      case Kind::Question: continue;
+      case Kind::Message:
+      case Kind::Error: return false;
+      case Kind::Window:
+        if (!it->window->Visible()) continue;
+        return it->window == &window;
+    }
+  }
+  return true;
+}

@@ -39,6 +39,7 @@ class TModalGuard : public IPlatform {
   bool ShowModal(TWindow& window) override;
 
   void Terminate() override { inner_.Terminate(); }
+  bool Ended() const override { return inner_.Ended(); }
   void Minimise() override { inner_.Minimise(); }
   void StartWindowDrag() override { inner_.StartWindowDrag(); }
   int64_t NowMs() override { return inner_.NowMs(); }
@@ -48,6 +49,11 @@ class TModalGuard : public IPlatform {
 
   // Loops open through this guard right now.
   int Depth() const { return static_cast<int>(open_.size()); }
+  // Whether the toolkit would deliver an event to this window now, as far as
+  // the open loops go: not under a box with an owner (the plain message, the
+  // error box), and not behind the topmost window shown modally. The warning
+  // and the game-over question have no owner and leave the windows usable.
+  bool Accepts(const TWindow& window) const;
 
  private:
   enum class Kind { Message, Warning, Question, Error, Window };

@@ -47,6 +47,8 @@ class IPlatform {
   virtual bool ShowModal(TWindow& window) = 0;
 
   virtual void Terminate() = 0;
+  // The program has been asked to end: the loops unwind, nothing more runs.
+  virtual bool Ended() const = 0;
   virtual void Minimise() = 0;
   virtual void StartWindowDrag() = 0;  // does nothing on a maximised window
 

@@ -46,10 +46,10 @@ TWindow* TGameModel::FindWindow(std::string_view name) const {
   return nullptr;
 }
 
-std::vector<TWindowTimer*> TGameModel::WindowTimers() const {
-  std::vector<TWindowTimer*> timers;
-  if (frmAbout) timers.push_back(&frmAbout->Timer1);
-  if (frmBank) timers.push_back(&frmBank->Timer1);
+std::vector<std::pair<TWindow*, TWindowTimer*>> TGameModel::WindowTimers() const {
+  std::vector<std::pair<TWindow*, TWindowTimer*>> timers;
+  if (frmAbout) timers.emplace_back(frmAbout.get(), &frmAbout->Timer1);
+  if (frmBank) timers.emplace_back(frmBank.get(), &frmBank->Timer1);
   return timers;
 }
 

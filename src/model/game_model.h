@@ -31,8 +31,8 @@ class TGameModel {
   // Every window that exists, the main window first.
   std::vector<TWindow*> Windows() const;
   TWindow* FindWindow(std::string_view name) const;
-  // The windows' own timers, for a driver that runs them on virtual time.
-  std::vector<class TWindowTimer*> WindowTimers() const;
+  // The windows that have timers of their own, each with its timer.
+  std::vector<std::pair<TWindow*, class TWindowTimer*>> WindowTimers() const;
 
   // The game-over question: a new game on Yes, the end of the program on No.
   void GameOver();

@@ -134,7 +134,10 @@ bool TQtPlatform::ShowModal(TWindow& window) {
   return true;
 }
 
-void TQtPlatform::Terminate() { QCoreApplication::quit(); }
+void TQtPlatform::Terminate() {
+  ended_ = true;
+  QCoreApplication::quit();
+}
 
 void TQtPlatform::Minimise() {
   if (main_) main_->showMinimized();

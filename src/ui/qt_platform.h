@@ -37,6 +37,7 @@ class TQtPlatform : public IPlatform {
   void ShowError(const std::string& text) override;
   bool ShowModal(TWindow& window) override;
   void Terminate() override;
+  bool Ended() const override { return ended_; }
   void Minimise() override;
   void StartWindowDrag() override;
   int64_t NowMs() override { return clock_.elapsed(); }
@@ -62,6 +63,7 @@ class TQtPlatform : public IPlatform {
   QElapsedTimer clock_;
   QTimer wake_;
   TClockList* clocks_ = nullptr;
+  bool ended_ = false;
   QHash<TWindow*, TFormView*> views_;
   TFormView* main_ = nullptr;
   IPlatform* boxes_ = this;

@@ -19,6 +19,7 @@ class FakePlatform : public IPlatform {
   bool AskYesNo(const std::string&, const std::string&) override { return true; }
   void ShowError(const std::string& text) override { errors.push_back(text); }
   bool ShowModal(TWindow&) override { return true; }
+  bool Ended() const override { return false; }
   void Terminate() override {}
   void Minimise() override {}
   void StartWindowDrag() override {}

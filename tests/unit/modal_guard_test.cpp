@@ -98,7 +98,7 @@ TEST(ModalGuard, TheDriverStopsWithAnErrorAtTheBound) {
 TEST(ModalGuard, AGameOverWhileItsQuestionIsOpenLeavesTheAnswerToThatQuestion) {
   TScriptedPlatform platform;
   TGame game(platform);
-  platform.SetClocks(&game.frmMain->Timers);
+  platform.SetFrontDoor(&game.Input);
   game.frmMain->SetVisible(true);
   game.CreateWindows();
   int questions = 0;

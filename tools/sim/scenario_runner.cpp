@@ -132,7 +132,7 @@ void TScenarioRunner::Execute(const std::vector<TToken>& t) {
   if (t[0].quoted) Fail("a command cannot be quoted");
   // Once the program has been asked to end, the toolkit delivers nothing more.
   static const char* const kEvents[] = {"click", "move", "keydown", "keyup", "type",
-                                        "ok",    "yes",  "no",      "close"};
+                                        "focus", "ok",   "yes",     "no",    "close"};
   if (platform_->Terminated() && std::find(std::begin(kEvents), std::end(kEvents), cmd) != std::end(kEvents))
     Fail("the program has ended: '" + cmd + "' is not delivered");
   if (cmd == "click") return Click(t);
@@ -140,6 +140,7 @@ void TScenarioRunner::Execute(const std::vector<TToken>& t) {
   if (cmd == "keydown") return Key(t, true);
   if (cmd == "keyup") return Key(t, false);
   if (cmd == "type") return Type(t);
+  if (cmd == "focus") return Focus(t);
   if (cmd == "wait") {
     Arity(t, 2, 2);
     auto ms = ParseNumber(t[1].text, 0, INT32_MAX);
@@ -153,11 +154,7 @@ void TScenarioRunner::Execute(const std::vector<TToken>& t) {
   if (cmd == "close") {
     Arity(t, 2, 2);
     TWindow& w = WindowArg(t[1].text);
-    RequireDeliverable(w);
-    // The main window closes through the window system (Alt+F4) all the same.
-    if (!w.Framed() && &w != game_->frmMain.get())
-      Fail(w.Name() + " is drawn without a frame: it has no close box");
-    return w.Close();
+    return Deliver(game_->Input.Close(w), w, t[1].text);
   }
   if (cmd == "set") return Set(t);
   if (cmd == "music") {
@@ -191,9 +188,14 @@ TControl& TScenarioRunner::ControlArg(const std::string& path, TWindow** window)
   return *c;
 }
 
-void TScenarioRunner::RequireDeliverable(const TWindow& window) {
-  if (!window.Visible()) Fail(window.Name() + " is not shown");
-  if (!platform_->Accepts(window)) Fail(window.Name() + " stands behind a modal window or box");
+void TScenarioRunner::Deliver(Refusal refusal, const TWindow& window, const std::string& path) {
+  switch (refusal) {
+    case Refusal::None: return;
+    case Refusal::WindowNotShown:
+    case Refusal::BehindModal:
+    case Refusal::NoCloseBox: Fail(TFrontDoor::Describe(refusal, window.Name()));
+    default: Fail(TFrontDoor::Describe(refusal, path));
+  }
 }
 
 void TScenarioRunner::Click(const std::vector<TToken>& t) {
@@ -202,10 +204,9 @@ void TScenarioRunner::Click(const std::vector<TToken>& t) {
   if (right && t[2].text != "right") Fail("unknown mouse button: " + t[2].text);
   TWindow* w = nullptr;
   TControl& c = ControlArg(t[1].text, &w);
-  RequireDeliverable(*w);
-  if (!c.Usable()) Fail(t[1].text + " is hidden, disabled or inside a hidden parent");
-  if (c.OnMouseDown) c.OnMouseDown(right ? MouseButton::Right : MouseButton::Left);
-  if (!right && c.OnClick) c.OnClick();
+  TFrontDoor& door = game_->Input;
+  Deliver(door.MouseDown(c, right ? MouseButton::Right : MouseButton::Left), *w, t[1].text);
+  if (!right) Deliver(door.Click(c), *w, t[1].text);
 }
 
 void TScenarioRunner::Move(const std::vector<TToken>& t) {
@@ -213,20 +214,11 @@ void TScenarioRunner::Move(const std::vector<TToken>& t) {
   const std::string& path = t[1].text;
   if (path.find('.') == std::string::npos) {
     TWindow& w = WindowArg(path);
-    RequireDeliverable(w);
-    if (w.OnMouseMove) w.OnMouseMove();
-    return;
+    return Deliver(game_->Input.Move(w), w, path);
   }
   TWindow* w = nullptr;
-  TControl* c = &ControlArg(path, &w);
-  RequireDeliverable(*w);
-  if (!c->Showing()) Fail(path + " is hidden or inside a hidden parent");
-  c = PointerMoveTarget(*c);
-  if (c) {
-    if (c->OnMouseMove) c->OnMouseMove();
-  } else if (w->OnMouseMove) {
-    w->OnMouseMove();
-  }
+  TControl& c = ControlArg(path, &w);
+  Deliver(game_->Input.Move(c), *w, path);
 }
 
 void TScenarioRunner::Key(const std::vector<TToken>& t, bool down) {
@@ -235,17 +227,14 @@ void TScenarioRunner::Key(const std::vector<TToken>& t, bool down) {
   TControl& c = ControlArg(t[1].text, &w);
   auto key = ParseKey(t[2].text);
   if (!key || t[2].quoted) Fail("unknown key: " + t[2].text);
-  RequireDeliverable(*w);
-  if (!c.Usable()) Fail(t[1].text + " is hidden, disabled or inside a hidden parent");
-  auto& handler = down ? c.OnKeyDown : c.OnKeyUp;
-  if (handler) handler(*key);
-  if (!down || !platform_->Accepts(*w)) return;
-  // Then the toolkit's own meaning of the key: Enter presses the focused
-  // button, or else the window's default button; Escape its cancel button.
-  TControl* press = *key == keys::Enter    ? (c.Kind() == ControlKind::Button ? &c : w->DefaultButton())
-                    : *key == keys::Escape ? w->CancelButton()
-                                           : nullptr;
-  if (press && press->Usable() && press->OnClick) press->OnClick();
+  Deliver(game_->Input.Key(*w, &c, *key, down), *w, t[1].text);
+}
+
+void TScenarioRunner::Focus(const std::vector<TToken>& t) {
+  Arity(t, 2, 2);
+  TWindow* w = nullptr;
+  TControl& c = ControlArg(t[1].text, &w);
+  Deliver(game_->Input.Focus(c), *w, t[1].text);
 }
 
 void TScenarioRunner::Type(const std::vector<TToken>& t) {
@@ -253,10 +242,7 @@ void TScenarioRunner::Type(const std::vector<TToken>& t) {
   TWindow* w = nullptr;
   TControl& c = ControlArg(t[1].text, &w);
   if (!t[2].quoted) Fail("the typed text must be quoted");
-  RequireDeliverable(*w);
-  if (c.Kind() != ControlKind::Edit) Fail(t[1].text + " is not an edit");
-  if (!c.Usable()) Fail(t[1].text + " is hidden, disabled or inside a hidden parent");
-  if (c.OnTextEntered) c.OnTextEntered(t[2].text);
+  Deliver(game_->Input.Type(c, t[2].text), *w, t[1].text);
 }
 
 void TScenarioRunner::Answer(const std::string& button) {

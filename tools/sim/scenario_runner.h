@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "input/front_door.h"
 #include "sim/command_source.h"
 #include "sim/script_text.h"
 
@@ -50,6 +51,7 @@ class TScenarioRunner {
   void Move(const std::vector<TToken>& t);
   void Key(const std::vector<TToken>& t, bool down);
   void Type(const std::vector<TToken>& t);
+  void Focus(const std::vector<TToken>& t);
   void Answer(const std::string& button);
   void Set(const std::vector<TToken>& t);
   void File(const std::vector<TToken>& t);
@@ -58,7 +60,8 @@ class TScenarioRunner {
 
   TWindow& WindowArg(const std::string& name);
   TControl& ControlArg(const std::string& path, TWindow** window);
-  void RequireDeliverable(const TWindow& window);
+  // Stops the file when the front door did not deliver the event.
+  void Deliver(Refusal refusal, const TWindow& window, const std::string& path);
   void Check(const std::string& path, const std::string& expected, const std::string& got);
   [[noreturn]] void Fail(const std::string& message);
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "core/clock_list.h"
 #include "core/control.h"
-#include "core/window_timer.h"
+#include "input/front_door.h"
 #include "sim/script_text.h"
 
 void TScriptedMedia::Open(const std::string& relativePath) {
@@ -98,25 +97,17 @@ void TScriptedPlatform::RestartWakeTimer(int64_t periodMs) {
   nextWake_ = now_ + periodMs;
 }
 
-void TScriptedPlatform::AdvanceWindowTimers(int64_t now) {
-  for (TWindowTimer* timer : windowTimers_) timer->AdvanceTo(now);
-}
-
 void TScriptedPlatform::Wait(int64_t ms) {
   int64_t target = now_ + ms;
-  while (!terminated_ && clocks_ && nextWake_ <= target) {
+  while (!terminated_ && door_ && nextWake_ <= target) {
     const int64_t t = nextWake_;
     const int64_t remaining = target - t;
-    // The windows' timers run up to the wake; at the wake's own instant the
-    // clock list comes first, then a window's timer due then.
-    AdvanceWindowTimers(t - 1);
     now_ = t;
     nextWake_ = t + period_;
-    clocks_->Wake(t);
-    if (!terminated_) AdvanceWindowTimers(t);
+    door_->Wake(t);
     target = now_ + remaining;  // time spent inside a modal does not count
   }
-  if (!terminated_) AdvanceWindowTimers(target);
+  if (door_) door_->AdvanceWindowTimers(target);
   now_ = std::max(now_, target);
 }
 
@@ -130,18 +121,4 @@ TWindow* TScriptedPlatform::TopModalWindow() const {
   for (auto it = modals_.rbegin(); it != modals_.rend(); ++it)
     if (!(*it)->IsBox() && (*it)->window->Visible()) return (*it)->window;
   return nullptr;
-}
-
-bool TScriptedPlatform::Accepts(const TWindow& window) const {
-  if (!window.Visible()) return false;
-  for (auto it = modals_.rbegin(); it != modals_.rend(); ++it) {
-    const TOpenModal& m = **it;
-    if (m.IsBox()) {
-      if (m.closed || m.Ownerless()) continue;
-      return false;
-    }
-    if (!m.window->Visible()) continue;
-    return m.window == &window;
-  }
-  return true;
 }

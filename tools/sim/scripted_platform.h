@@ -9,8 +9,7 @@
 
 #include "core/platform.h"
 
-class TClockList;
-class TWindowTimer;
+class TFrontDoor;
 class TWindow;
 
 struct TOpenModal {
@@ -57,8 +56,9 @@ class TScriptedPlatform : public IPlatform {
 
   TScriptedPlatform() : media_(*this) {}
   void SetNestedLoop(NestedLoop loop) { nested_ = std::move(loop); }
-  void SetClocks(TClockList* clocks) { clocks_ = clocks; }
-  void SetWindowTimers(std::vector<TWindowTimer*> timers) { windowTimers_ = std::move(timers); }
+  // Where the passing of time is reported (the clock list's wakes, the
+  // windows' own timers); none before the game exists.
+  void SetFrontDoor(TFrontDoor* door) { door_ = door; }
 
   void ShowMessage(const std::string& text) override;
   void ShowWarning(const std::string& text, const std::string& title) override;
@@ -66,6 +66,7 @@ class TScriptedPlatform : public IPlatform {
   void ShowError(const std::string& text) override;
   bool ShowModal(TWindow& window) override;
   void Terminate() override { terminated_ = true; }
+  bool Ended() const override { return terminated_; }
   void Minimise() override { ++minimises_; }
   void StartWindowDrag() override { ++drags_; }
   int64_t NowMs() override { return now_; }
@@ -83,8 +84,6 @@ class TScriptedPlatform : public IPlatform {
   TOpenModal* TopBox() const;
   // The topmost modal window still shown, or null.
   TWindow* TopModalWindow() const;
-  // Whether the toolkit would deliver an event to this window now.
-  bool Accepts(const TWindow& window) const;
   const std::vector<std::unique_ptr<TOpenModal>>& Modals() const { return modals_; }
 
   bool Terminated() const { return terminated_; }
@@ -98,10 +97,7 @@ class TScriptedPlatform : public IPlatform {
   bool RunUntilClosed(TOpenModal& entry);
 
   NestedLoop nested_;
-  void AdvanceWindowTimers(int64_t now);
-
-  TClockList* clocks_ = nullptr;
-  std::vector<TWindowTimer*> windowTimers_;
+  TFrontDoor* door_ = nullptr;
   TScriptedMedia media_;
   std::vector<std::unique_ptr<TOpenModal>> modals_;
   int64_t now_ = 0;

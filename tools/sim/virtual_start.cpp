@@ -6,8 +6,6 @@
 
 std::unique_ptr<TGame> StartOnVirtualTime(TScriptedPlatform& platform) {
   TStartUpHooks hooks;
-  hooks.clocksStart = [&platform](TGame& game) { platform.SetClocks(&game.frmMain->Timers); };
-  std::unique_ptr<TGame> game = StartGame(platform, hooks);
-  platform.SetWindowTimers(game->WindowTimers());
-  return game;
+  hooks.clocksStart = [&platform](TGame& game) { platform.SetFrontDoor(&game.Input); };
+  return StartGame(platform, hooks);
 }

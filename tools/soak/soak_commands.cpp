@@ -213,14 +213,14 @@ bool TSoakCommands::WindDown(std::vector<TToken>& t) {
 void TSoakCommands::Choose(std::vector<TToken>& t) {
   if (burstLeft_ > 0) {
     --burstLeft_;
-    if (burstControl_->Usable() && platform_->Accepts(burstControl_->Window()))
+    if (burstControl_->Usable() && game_->Input.Accepts(burstControl_->Window()))
       return void(t = {Word("click"), Word(PathOf(*burstControl_))});
     burstLeft_ = 0;
   }
   const TOpenModal* front = Front(*platform_);
   std::vector<TWindow*> reachable;
   for (TWindow* w : game_->Windows())
-    if (w->Visible() && platform_->Accepts(*w)) reachable.push_back(w);
+    if (w->Visible() && game_->Input.Accepts(*w)) reachable.push_back(w);
 
   if (front && front->IsBox()) {
     // Mostly the answer; the player may also let time pass, or use the

@@ -1,0 +1,126 @@
+#include "input/front_door.h"
+
+#include "core/platform.h"
+#include "core/window_timer.h"
+#include "model/frm_main.h"
+#include "model/game_model.h"
+
+TFrontDoor::TFrontDoor(TGameModel& game) : game_(game) {}
+
+Refusal TFrontDoor::Deliverable(const TWindow& window) const {
+  if (!window.Visible()) return Refusal::WindowNotShown;
+  if (!game_.Modals.Accepts(window)) return Refusal::BehindModal;
+  return Refusal::None;
+}
+
+bool TFrontDoor::Accepts(const TWindow& window) const {
+  return Deliverable(window) == Refusal::None;
+}
+
+Refusal TFrontDoor::Usable(const TControl& c) const {
+  if (Refusal r = Deliverable(c.Window()); r != Refusal::None) return r;
+  return c.Usable() ? Refusal::None : Refusal::ControlNotUsable;
+}
+
+Refusal TFrontDoor::MouseDown(TControl& c, MouseButton button) {
+  if (Refusal r = Usable(c); r != Refusal::None) return r;
+  if (c.OnMouseDown) c.OnMouseDown(button);
+  return Refusal::None;
+}
+
+Refusal TFrontDoor::Click(TControl& c) {
+  if (Refusal r = Usable(c); r != Refusal::None) return r;
+  if (c.OnClick) c.OnClick();
+  return Refusal::None;
+}
+
+Refusal TFrontDoor::Move(TControl& c) {
+  if (Refusal r = Deliverable(c.Window()); r != Refusal::None) return r;
+  if (!c.Showing()) return Refusal::ControlHidden;
+  if (TControl* target = PointerMoveTarget(c)) {
+    if (target->OnMouseMove) target->OnMouseMove();
+  } else if (c.Window().OnMouseMove) {
+    c.Window().OnMouseMove();
+  }
+  return Refusal::None;
+}
+
+Refusal TFrontDoor::Move(TWindow& window) {
+  if (Refusal r = Deliverable(window); r != Refusal::None) return r;
+  if (window.OnMouseMove) window.OnMouseMove();
+  return Refusal::None;
+}
+
+Refusal TFrontDoor::Key(TWindow& window, TControl* focus, KeyCode key, bool down) {
+  if (Refusal r = focus ? Usable(*focus) : Deliverable(window); r != Refusal::None) return r;
+  if (focus) {
+    auto& handler = down ? focus->OnKeyDown : focus->OnKeyUp;
+    if (handler) handler(key);
+  }
+  // The handler may have opened a modal window over this one.
+  if (!down || !Accepts(window)) return Refusal::None;
+  TControl* press = key == keys::Enter
+                        ? (focus && focus->Kind() == ControlKind::Button ? focus : window.DefaultButton())
+                    : key == keys::Escape ? window.CancelButton()
+                                          : nullptr;
+  if (press && press->Usable() && press->OnClick) press->OnClick();
+  return Refusal::None;
+}
+
+Refusal TFrontDoor::Type(TControl& c, std::string_view text) {
+  if (Refusal r = Deliverable(c.Window()); r != Refusal::None) return r;
+  if (c.Kind() != ControlKind::Edit) return Refusal::NotAnEdit;
+  if (!c.Usable()) return Refusal::ControlNotUsable;
+  if (c.OnTextEntered) c.OnTextEntered(text);
+  return Refusal::None;
+}
+
+Refusal TFrontDoor::Focus(TControl& c) {
+  if (Refusal r = Usable(c); r != Refusal::None) return r;
+  const bool takesFocus =
+      c.Kind() == ControlKind::Button || c.Kind() == ControlKind::Edit || c.OnClick != nullptr;
+  if (!takesFocus) return Refusal::NotFocusable;
+  if (c.OnMouseMove) c.OnMouseMove();
+  return Refusal::None;
+}
+
+Refusal TFrontDoor::Close(TWindow& window) {
+  if (Refusal r = Deliverable(window); r != Refusal::None) return r;
+  // The main window closes through the window system (Alt+F4) all the same.
+  if (!window.Framed() && &window != game_.frmMain.get()) return Refusal::NoCloseBox;
+  window.Close();
+  return Refusal::None;
+}
+
+void TFrontDoor::Wake(int64_t now) {
+  AdvanceWindowTimers(now - 1);
+  game_.frmMain->Timers.Wake(now);
+  AdvanceWindowTimers(now);
+}
+
+void TFrontDoor::AdvanceWindowTimers(int64_t now) {
+  if (game_.Platform.Ended()) return;
+  for (const auto& [window, timer] : game_.WindowTimers())
+    if (window->Visible()) timer->AdvanceTo(now);
+}
+
+void TFrontDoor::WatchWindows() {
+  for (const auto& [window, timer] : game_.WindowTimers())
+    window->AddVisibilityListener([this, timer = timer](bool on) {
+      if (on && !game_.Platform.Ended()) timer->AdvanceTo(game_.Platform.NowMs());
+    });
+}
+
+std::string TFrontDoor::Describe(Refusal refusal, const std::string& what) {
+  switch (refusal) {
+    case Refusal::None: return what + " takes the event";
+    case Refusal::WindowNotShown: return what + " is not shown";
+    case Refusal::BehindModal: return what + " stands behind a modal window or box";
+    case Refusal::ControlNotUsable: return what + " is hidden, disabled or inside a hidden parent";
+    case Refusal::ControlHidden: return what + " is hidden or inside a hidden parent";
+    case Refusal::NotAnEdit: return what + " is not an edit";
+    case Refusal::NotFocusable: return what + " takes no focus: it is a label, picture or panel without a click";
+    case Refusal::NoCloseBox: return what + " is drawn without a frame: it has no close box";
+  }
+  return what;
+}

@@ -15,6 +15,7 @@
 
 #include <stdexcept>
 
+#include "input/front_door.h"
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
@@ -121,8 +122,8 @@ QStringList BindingProblems(const TFormSpec& spec, const TWindow& model) {
   return problems;
 }
 
-TFormView::TFormView(const TFormSpec& spec, TWindow* model, Guard guard)
-    : model_(model), guard_(std::move(guard)) {
+TFormView::TFormView(const TFormSpec& spec, TWindow* model, Guard guard, TFrontDoor* door)
+    : model_(model), guard_(std::move(guard)), door_(door) {
   InstallAccessibility();
   if (model_)
     if (const QStringList problems = BindingProblems(spec, *model_); !problems.isEmpty())
@@ -250,17 +251,16 @@ void TFormView::Bind(TControl& c, QWidget* widget, const TWidgetSpec& spec) {
     // The model reads the typed text and steps the value; the entry shows
     // the value the model then holds.
     entry->TextEntered = [this, &c](const QString& text) {
-      if (c.OnTextEntered) guard_([&c, t = text.toStdString()] { c.OnTextEntered(t); });
+      Report([&c, t = text.toStdString()](TFrontDoor& door) { door.Type(c, t); });
     };
     entry->Stepped = [this, &c](int direction) {
       const KeyCode key = direction > 0 ? keys::Up : keys::Down;
-      if (c.OnKeyDown) guard_([&c, key] { c.OnKeyDown(key); });
+      Report([this, &c, key](TFrontDoor& door) { door.Key(*model_, &c, key, true); });
     };
   }
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    connect(button, &QAbstractButton::clicked, this, [this, &c] {
-      if (c.OnClick) guard_(c.OnClick);
-    });
+    connect(button, &QAbstractButton::clicked, this,
+            [this, &c] { Report([&c](TFrontDoor& door) { door.Click(c); }); });
   }
 }
 
@@ -339,14 +339,14 @@ bool TFormView::HandleMouse(QWidget* widget, TControl* c, QEvent* event) {
   const bool native = isButton || qobject_cast<QAbstractSpinBox*>(widget) != nullptr;
   switch (event->type()) {
     case QEvent::MouseMove:
-      if (c && c->OnMouseMove) guard_(c->OnMouseMove);
+      if (c) Report([c](TFrontDoor& door) { door.Move(*c); });
       return !native || me->buttons() == Qt::NoButton;
     case QEvent::MouseButtonPress: {
       pressed_ = widget;
       const MouseButton b = me->button() == Qt::RightButton    ? MouseButton::Right
                             : me->button() == Qt::MiddleButton ? MouseButton::Middle
                                                                : MouseButton::Left;
-      if (c && c->OnMouseDown) guard_([c, b] { c->OnMouseDown(b); });
+      if (c) Report([c, b](TFrontDoor& door) { door.MouseDown(*c, b); });
       return !native;
     }
     case QEvent::MouseButtonRelease: {
@@ -354,7 +354,7 @@ bool TFormView::HandleMouse(QWidget* widget, TControl* c, QEvent* event) {
                          widget->rect().contains(me->position().toPoint());
       pressed_ = nullptr;
       // Buttons report their own clicks; other controls click on release.
-      if (click && !isButton && c && c->OnClick) guard_(c->OnClick);
+      if (click && !isButton && c) Report([c](TFrontDoor& door) { door.Click(*c); });
       return !native;
     }
     default: return false;
@@ -368,13 +368,9 @@ bool TFormView::Pressable(const QWidget* widget) const {
 }
 
 void TFormView::Press(QWidget* widget) {
-  if (!widget->isVisible() || !widget->isEnabled()) return;
-  // A modal window takes the clicks of every other window.
-  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != widget->window())
-    return;
+  // A button's click reaches the front door through its signal.
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->click();
-  TControl* c = controlOf_.value(widget);
-  if (c && c->OnClick) guard_(c->OnClick);
+  if (TControl* c = controlOf_.value(widget)) Report([c](TFrontDoor& door) { door.Click(*c); });
 }
 
 // The keyboard focus on a control that shows something while the pointer
@@ -382,7 +378,7 @@ void TFormView::Press(QWidget* widget) {
 // becomes the control's description, which a screen reader reads with it.
 void TFormView::HoverOnFocus(QWidget* widget, TControl& c) {
   focusHover_ = true;
-  guard_(c.OnMouseMove);
+  Report([&c](TFrontDoor& door) { door.Focus(c); });
   focusHover_ = false;
   QStringList said;
   if (const TWidgetSpec* row = rowOf_.value(widget); row && *row->hint)
@@ -395,12 +391,12 @@ void TFormView::HoverOnFocus(QWidget* widget, TControl& c) {
 
 void TFormView::MoveOnSurfaceUnder(QWidget* widget) {
   TControl* c = controlOf_.value(widget);
-  TControl* target = c ? PointerMoveTarget(*c) : nullptr;
-  if (!target) {
-    if (model_ && model_->OnMouseMove) guard_(model_->OnMouseMove);
-  } else if (target->OnMouseMove) {
-    guard_(target->OnMouseMove);
-  }
+  Report([this, c](TFrontDoor& door) { c ? door.Move(*c) : door.Move(*model_); });
+}
+
+void TFormView::Report(const std::function<void(TFrontDoor&)>& report) {
+  if (!door_ || !model_) return;
+  guard_([this, &report] { report(*door_); });
 }
 
 bool TFormView::eventFilter(QObject* watched, QEvent* event) {
@@ -432,11 +428,11 @@ bool TFormView::eventFilter(QObject* watched, QEvent* event) {
       const KeyCode key = GameKey(*ke);
       // A percentage entry hands its arrows to the model itself.
       if (!c || !key || qobject_cast<QAbstractSpinBox*>(widget)) return false;
-      if (event->type() == QEvent::KeyPress && c->OnKeyDown)
-        guard_([c, key] { c->OnKeyDown(key); });
-      if (event->type() == QEvent::KeyRelease && !ke->isAutoRepeat() && c->OnKeyUp)
-        guard_([c, key] { c->OnKeyUp(key); });
-      return false;
+      const bool down = event->type() == QEvent::KeyPress;
+      if (!down && ke->isAutoRepeat()) return false;
+      Report([this, c, key, down](TFrontDoor& door) { door.Key(*model_, c, key, down); });
+      // What Enter and Escape press, the front door has pressed already.
+      return down && (key == keys::Enter || key == keys::Escape);
     }
     default: return false;
   }
@@ -451,25 +447,21 @@ bool TFormView::event(QEvent* event) {
 }
 
 void TFormView::closeEvent(QCloseEvent* event) {
-  // The model decides: most windows hide, the main window ends the program.
+  // The game decides: most windows hide, the main window ends the program, a
+  // window without a frame has no close box.
   event->ignore();
-  if (model_) guard_([this] { model_->Close(); });
+  if (model_) Report([this](TFrontDoor& door) { door.Close(*model_); });
   else hide();
 }
 
 void TFormView::keyPressEvent(QKeyEvent* event) {
-  // A key no control took: Enter presses the window's default button, Escape
-  // its cancel button, as the model names them.
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  TControl* press = !model_                          ? nullptr
-                    : enter                          ? model_->DefaultButton()
-                    : event->key() == Qt::Key_Escape ? model_->CancelButton()
-                                                     : nullptr;
-  auto* button = press ? qobject_cast<QAbstractButton*>(widgetOf_.value(press)) : nullptr;
-  if (button && button->isEnabled()) return button->click();
+  // A key no control took: the front door knows what Enter and Escape press.
+  const KeyCode key = GameKey(*event);
+  if (model_ && door_ && (key == keys::Enter || key == keys::Escape))
+    return Report([this, key](TFrontDoor& door) { door.Key(*model_, nullptr, key, true); });
   QWidget::keyPressEvent(event);
 }
 
 void TFormView::mouseMoveEvent(QMouseEvent*) {
-  if (model_ && model_->OnMouseMove) guard_(model_->OnMouseMove);
+  Report([this](TFrontDoor& door) { door.Move(*model_); });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The binder: builds a window's widgets from its layout table, mirrors the
-// changes of its model's controls into them and forwards the player's clicks,
-// presses, pointer moves and keys to the model's handlers. It decides nothing.
+// changes of its model's controls into them and reports the player's clicks,
+// presses, pointer moves, keys, focus and closes to the game's front door
+// (TFrontDoor), which decides what they do. It decides nothing.
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
@@ -11,14 +12,16 @@
 #include "model/window_tables.h"
 
 class QStatusBar;
+class TFrontDoor;
 
 class TFormView : public QWidget {
  public:
   // Runs a handler; whatever it throws reaches the standard error box.
   using Guard = std::function<void(const std::function<void()>&)>;
 
-  // model may be null for a window that shows pictures only.
-  TFormView(const TFormSpec& spec, TWindow* model, Guard guard);
+  // model may be null for a window that shows pictures only; without a front
+  // door the view reports nothing.
+  TFormView(const TFormSpec& spec, TWindow* model, Guard guard, TFrontDoor* door = nullptr);
   ~TFormView() override;
 
   TWindow* Model() const { return model_; }
@@ -28,8 +31,7 @@ class TFormView : public QWidget {
   // For assistive technology: the row a widget was built from (null for the
   // toolkit's own parts), whether the player can press it (a button, or a
   // control with a click handler), and the press itself, as a click would
-  // give it: only on a widget that is shown, enabled and not behind a modal
-  // window, through the guard.
+  // give it, through the front door and the guard.
   const TWidgetSpec* RowOf(const QWidget* widget) const { return rowOf_.value(widget); }
   bool Pressable(const QWidget* widget) const;
   // The table calls the window a dialog.
@@ -49,11 +51,14 @@ class TFormView : public QWidget {
   void Apply(const TControl& control, Prop prop);
   bool HandleMouse(QWidget* widget, TControl* control, QEvent* event);
   void MoveOnSurfaceUnder(QWidget* widget);
+  // Reports an event to the front door through the guard.
+  void Report(const std::function<void(TFrontDoor&)>& report);
   void FitToCaption(class QLabel* label);
   void HoverOnFocus(QWidget* widget, TControl& control);
 
   TWindow* model_;
   Guard guard_;
+  TFrontDoor* door_;
   QStatusBar* status_ = nullptr;
   QHash<QString, QWidget*> byName_;
   QHash<const QWidget*, TControl*> controlOf_;

@@ -31,7 +31,7 @@ TQtGame::TQtGame(std::unique_ptr<IMediaPlayer> media) : platform_(std::move(medi
 
 TQtGame::~TQtGame() {
   platform_.RouteBoxesThrough(platform_);
-  platform_.SetAfterWake(nullptr);
+  platform_.StopClocks();
   views_.clear();  // views unhook from their models before the models go
   owned_.reset();
   game_ = nullptr;
@@ -39,7 +39,7 @@ TQtGame::~TQtGame() {
 
 TFormView& TQtGame::AddView(const TFormSpec& spec, TWindow* model) {
   auto guard = [this](const std::function<void()>& f) { platform_.Guarded(f); };
-  views_.push_back(std::make_unique<TFormView>(spec, model, guard));
+  views_.push_back(std::make_unique<TFormView>(spec, model, guard, &game_->Input));
   TFormView& view = *views_.back();
   if (model) platform_.AddView(model, &view);
   CentreOnScreen(view);
@@ -93,17 +93,15 @@ void TQtGame::RunSplash() {
 }
 
 void TQtGame::RunWhileShown(TWindow& window, TWindowTimer& timer, QTimer& qtTimer) {
+  // The front door says which timers run and catches a window's timer up
+  // when it is shown; this only wakes it on the timer's own interval.
   qtTimer.setInterval(timer.Interval());
-  QObject::connect(&qtTimer, &QTimer::timeout,
-                   [this, &timer] { platform_.Guarded([&] { timer.AdvanceTo(platform_.NowMs()); }); });
-  shownTimers_.emplace_back(&window, &timer);
-  window.AddVisibilityListener([this, &timer, &qtTimer](bool on) {
-    if (on) {
-      platform_.Guarded([&] { timer.AdvanceTo(platform_.NowMs()); });
-      qtTimer.start();
-    } else {
-      qtTimer.stop();
-    }
+  QObject::connect(&qtTimer, &QTimer::timeout, [this] {
+    platform_.Guarded([this] { game_->Input.AdvanceWindowTimers(platform_.NowMs()); });
+  });
+  window.AddVisibilityListener([&qtTimer](bool on) {
+    if (on) qtTimer.start();
+    else qtTimer.stop();
   });
 }
 
@@ -112,7 +110,7 @@ void TQtGame::Start(bool withSplash) {
   hooks.clocksStart = [this](TGame& game) {
     game_ = &game;
     platform_.RouteBoxesThrough(game.Platform);
-    platform_.StartClocks(&game.frmMain->Timers);
+    platform_.StartClocks(&game.frmMain->Timers, [&game](int64_t now) { game.Input.Wake(now); });
   };
   hooks.splash = [this, withSplash](TGame&) {
     if (withSplash) RunSplash();
@@ -126,10 +124,6 @@ void TQtGame::Start(bool withSplash) {
   AddViewWhenShown(SoftFormSpec(), game_->frmSoft.get());
   AddViewWhenShown(BankFormSpec(), game_->frmBank.get());
   RunWhileShown(*game_->frmBank, game_->frmBank->Timer1, bankTimer_);
-  platform_.SetAfterWake([this](int64_t now) {
-    for (const auto& [window, timer] : shownTimers_)
-      if (window->Visible()) platform_.Guarded([timer = timer, now] { timer->AdvanceTo(now); });
-  });
   AddViewWhenShown(DefectFormSpec(), game_->BRC.get());
   platform_.SetViewMaker([this](TWindow* model) { return BuiltView(model); });
 }

@@ -47,8 +47,6 @@ class TQtGame {
   std::vector<std::unique_ptr<TFormView>> views_;
   // Windows whose views are not built yet, with their tables.
   std::vector<std::pair<TWindow*, const TFormSpec*>> unbuilt_;
-  // The windows' own timers that run while their window is shown.
-  std::vector<std::pair<TWindow*, TWindowTimer*>> shownTimers_;
   QTimer aboutTimer_;
   QTimer bankTimer_;
 };

@@ -32,19 +32,22 @@ TQtPlatform::TQtPlatform(std::unique_ptr<IMediaPlayer> media) : media_(std::move
   clock_.start();
   wake_.setInterval(TClockList::kMinPeriodMs);
   QObject::connect(&wake_, &QTimer::timeout, [this] {
-    if (!clocks_) return;
-    const int64_t now = NowMs();
-    clocks_->Wake(now);  // handler errors are the list's business
-    // A window's own timer due at the same instant runs after the wake.
-    if (afterWake_) afterWake_(now);
+    if (wakeReport_) Guarded([this] { wakeReport_(NowMs()); });
   });
 }
 
 TQtPlatform::~TQtPlatform() = default;
 
-void TQtPlatform::StartClocks(TClockList* clocks) {
+void TQtPlatform::StartClocks(TClockList* clocks, std::function<void(int64_t)> wake) {
   clocks_ = clocks;
+  wakeReport_ = std::move(wake);
   wake_.start(static_cast<int>(clocks->WakePeriod()));
+}
+
+void TQtPlatform::StopClocks() {
+  wake_.stop();
+  clocks_ = nullptr;
+  wakeReport_ = nullptr;
 }
 
 void TQtPlatform::AddView(TWindow* model, TFormView* view) { views_.insert(model, view); }

@@ -21,8 +21,10 @@ class TQtPlatform : public IPlatform {
   explicit TQtPlatform(std::unique_ptr<IMediaPlayer> media);
   ~TQtPlatform() override;
 
-  // The clock list to wake; starts the wake timer.
-  void StartClocks(TClockList* clocks);
+  // Starts the wake timer on the clock list's period; each wake reports the
+  // time to `wake` (the game's front door).
+  void StartClocks(TClockList* clocks, std::function<void(int64_t)> wake);
+  void StopClocks();
   // The view that shows a model window, for modal showing and the frame.
   void AddView(TWindow* model, TFormView* view);
   // Builds the view of a window not yet shown, when it is to be shown modally.
@@ -51,8 +53,6 @@ class TQtPlatform : public IPlatform {
   // The game's own guard of its boxes, which the error box of Guarded goes
   // through too once the game exists.
   void RouteBoxesThrough(IPlatform& boxes) { boxes_ = &boxes; }
-  // Runs right after each wake of the clock list, with the wake's time.
-  void SetAfterWake(std::function<void(int64_t)> then) { afterWake_ = std::move(then); }
 
  private:
   // A box without an owner window: the game's windows stay usable.
@@ -67,7 +67,7 @@ class TQtPlatform : public IPlatform {
   QHash<TWindow*, TFormView*> views_;
   TFormView* main_ = nullptr;
   IPlatform* boxes_ = this;
-  std::function<void(int64_t)> afterWake_;
+  std::function<void(int64_t)> wakeReport_;
   std::function<TFormView*(TWindow*)> viewMaker_;
 };
 

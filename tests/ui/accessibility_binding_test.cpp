@@ -133,14 +133,15 @@ TEST_F(Accessibility, PressRunsTheClickHandlerWhereAClickCouldLand) {
   state().frmMain->Label31.OnClick = [&] { ++hidden; };  // its page is not open
   Press(Of("frmMain", "Label31"));
   state().frmMain->New.OnClick = [&] { ++behindTheShop; };
-  bool shopClosed = false;
+  bool shopAskedToClose = false;
   QTimer::singleShot(0, [&] {  // inside the shop's loop
     Press(Of("frmMain", "New"));
     Press(Of("frmHard", "Button33"));  // the shop's Ok
-    shopClosed = !state().frmHard->Visible();
+    shopAskedToClose = state().frmHard->CloseAsked();
   });
-  game.Platform().ShowModal(*state().frmHard);
-  EXPECT_TRUE(shopClosed);
+  state().Platform.ShowModal(*state().frmHard);
+  EXPECT_TRUE(shopAskedToClose);
+  EXPECT_FALSE(state().frmHard->Visible());
   EXPECT_EQ(hidden, 0);
   EXPECT_EQ(behindTheShop, 0);
   Press(Of("frmMain", "New"));
@@ -149,7 +150,7 @@ TEST_F(Accessibility, PressRunsTheClickHandlerWhereAClickCouldLand) {
 
 TEST_F(Accessibility, FocusOnAShopItemShowsAndSaysItsPriceAsThePointerDoes) {
   TFormView* hard = game.View("frmHard");
-  hard->show();
+  state().frmHard->SetVisible(true);  // the view follows its model
   QWidget* modem = hard->findChild<QWidget*>("Button30");  // "Модем 56К", 1000
   QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
   QApplication::sendEvent(modem, &focusIn);

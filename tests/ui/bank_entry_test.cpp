@@ -27,7 +27,7 @@ class BankEntries : public ::testing::Test {
     bank = game.View("frmBank");
     ASSERT_NE(bank, nullptr);
     // Shown and active without the modal loop, so the focus can move.
-    bank->show();
+    model().SetVisible(true);  // the view follows its model
     QApplication::setActiveWindow(bank);
     ASSERT_TRUE(QTest::qWaitForWindowActive(bank));
   }

@@ -340,7 +340,7 @@ void PointerMove(QWidget* w) {
 
 TEST_F(Binding, PointerMovesReachTheControlUnderThePointerOnly) {
   TFormView* hard = game.View("frmHard");
-  hard->show();
+  state().frmHard->SetVisible(true);  // the view follows its model
   state().GameState.ShopPrice = 77;
   // An enabled item shows its price; the move stops there, not at its panel.
   PointerMove(hard->findChild<QWidget*>("Button30"));
@@ -351,7 +351,7 @@ TEST_F(Binding, PointerMovesReachTheControlUnderThePointerOnly) {
   EXPECT_EQ(state().GameState.ShopPrice, 0);
   // In the software shop the surface under a disabled program is the window.
   TFormView* soft = game.View("frmSoft");
-  soft->show();
+  state().frmSoft->SetVisible(true);
   state().frmSoft->Cena.SetCaption("300");
   state().frmMain->UpdataTimer();  // no system: the programs are disabled
   PointerMove(soft->findChild<QWidget*>("Button13"));

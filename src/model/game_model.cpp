@@ -8,6 +8,7 @@
 #include "model/frm_bank.h"
 #include "model/frm_hard.h"
 #include "model/frm_soft.h"
+#include "model/window_tables.h"
 
 namespace {
 const char* const kGameOverText =
@@ -32,12 +33,25 @@ void TGameModel::CreateWindows() {
   BRC = std::make_unique<TBRC>(*this);
 }
 
+std::vector<TGameModel::TWindowEntry> TGameModel::WindowEntries() const {
+  const TWindowEntry all[] = {
+      {frmMain.get(), MainFormSpec, nullptr},
+      {frmAbout.get(), AboutFormSpec, frmAbout ? &frmAbout->Timer1 : nullptr},
+      {frmHard.get(), HardFormSpec, nullptr},
+      {frmSoft.get(), SoftFormSpec, nullptr},
+      {frmBank.get(), BankFormSpec, frmBank ? &frmBank->Timer1 : nullptr},
+      {BRC.get(), DefectFormSpec, nullptr},
+  };
+  std::vector<TWindowEntry> made;
+  for (const TWindowEntry& e : all)
+    if (e.window) made.push_back(e);
+  return made;
+}
+
 std::vector<TWindow*> TGameModel::Windows() const {
-  std::vector<TWindow*> all;
-  for (TWindow* w : std::initializer_list<TWindow*>{frmMain.get(), frmAbout.get(), frmHard.get(),
-                                                    frmSoft.get(), frmBank.get(), BRC.get()})
-    if (w) all.push_back(w);
-  return all;
+  std::vector<TWindow*> windows;
+  for (const TWindowEntry& e : WindowEntries()) windows.push_back(e.window);
+  return windows;
 }
 
 TWindow* TGameModel::FindWindow(std::string_view name) const {
@@ -48,8 +62,8 @@ TWindow* TGameModel::FindWindow(std::string_view name) const {
 
 std::vector<std::pair<TWindow*, TWindowTimer*>> TGameModel::WindowTimers() const {
   std::vector<std::pair<TWindow*, TWindowTimer*>> timers;
-  if (frmAbout) timers.emplace_back(frmAbout.get(), &frmAbout->Timer1);
-  if (frmBank) timers.emplace_back(frmBank.get(), &frmBank->Timer1);
+  for (const TWindowEntry& e : WindowEntries())
+    if (e.timer) timers.emplace_back(e.window, e.timer);
   return timers;
 }
 

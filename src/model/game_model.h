@@ -10,6 +10,8 @@
 
 class IPlatform;
 class TWindow;
+class TWindowTimer;
+struct TFormSpec;
 class TfrmMain;
 class TfrmAbout;
 class TfrmHard;
@@ -28,11 +30,21 @@ class TGameModel {
 
   // The windows created hidden after the main window's start-up, in order.
   void CreateWindows();
-  // Every window that exists, the main window first.
+
+  // A window of the game with the table it is built from and its own timer
+  // (null where it has none). The one list of the windows: the screens, the
+  // driver, the registry and the front door all go by it.
+  struct TWindowEntry {
+    TWindow* window;
+    const TFormSpec& (*table)();
+    TWindowTimer* timer;
+  };
+  // Every window that exists, the main window first, in the order created.
+  std::vector<TWindowEntry> WindowEntries() const;
   std::vector<TWindow*> Windows() const;
   TWindow* FindWindow(std::string_view name) const;
   // The windows that have timers of their own, each with its timer.
-  std::vector<std::pair<TWindow*, class TWindowTimer*>> WindowTimers() const;
+  std::vector<std::pair<TWindow*, TWindowTimer*>> WindowTimers() const;
 
   // The game-over question: a new game on Yes, the end of the program on No.
   void GameOver();

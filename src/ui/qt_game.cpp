@@ -92,9 +92,10 @@ void TQtGame::RunSplash() {
   std::erase_if(views_, [&](const auto& v) { return v.get() == &view; });
 }
 
-void TQtGame::RunWhileShown(TWindow& window, TWindowTimer& timer, QTimer& qtTimer) {
+void TQtGame::RunWhileShown(TWindow& window, TWindowTimer& timer) {
   // The front door says which timers run and catches a window's timer up
   // when it is shown; this only wakes it on the timer's own interval.
+  QTimer& qtTimer = *windowTimers_.emplace_back(std::make_unique<QTimer>());
   qtTimer.setInterval(timer.Interval());
   QObject::connect(&qtTimer, &QTimer::timeout, [this] {
     platform_.Guarded([this] { game_->Input.AdvanceWindowTimers(platform_.NowMs()); });
@@ -118,12 +119,10 @@ void TQtGame::Start(bool withSplash) {
   };
   owned_ = StartGame(platform_, hooks);
 
-  AddViewWhenShown(AboutFormSpec(), game_->frmAbout.get());
-  RunWhileShown(*game_->frmAbout, game_->frmAbout->Timer1, aboutTimer_);
-  AddViewWhenShown(HardFormSpec(), game_->frmHard.get());
-  AddViewWhenShown(SoftFormSpec(), game_->frmSoft.get());
-  AddViewWhenShown(BankFormSpec(), game_->frmBank.get());
-  RunWhileShown(*game_->frmBank, game_->frmBank->Timer1, bankTimer_);
-  AddViewWhenShown(DefectFormSpec(), game_->BRC.get());
+  for (const TGameModel::TWindowEntry& entry : game_->WindowEntries()) {
+    if (entry.window == game_->frmMain.get()) continue;  // built with the splash
+    AddViewWhenShown(entry.table(), entry.window);
+    if (entry.timer) RunWhileShown(*entry.window, *entry.timer);
+  }
   platform_.SetViewMaker([this](TWindow* model) { return BuiltView(model); });
 }

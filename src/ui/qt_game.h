@@ -39,7 +39,7 @@ class TQtGame {
   void BuildMainView();
   // Runs a window's display timer only while the window is shown, catching up
   // on the time it was hidden when it is shown again.
-  void RunWhileShown(TWindow& window, TWindowTimer& timer, QTimer& qtTimer);
+  void RunWhileShown(TWindow& window, TWindowTimer& timer);
 
   TQtPlatform platform_;
   std::unique_ptr<TGame> owned_;
@@ -47,6 +47,6 @@ class TQtGame {
   std::vector<std::unique_ptr<TFormView>> views_;
   // Windows whose views are not built yet, with their tables.
   std::vector<std::pair<TWindow*, const TFormSpec*>> unbuilt_;
-  QTimer aboutTimer_;
-  QTimer bankTimer_;
+  // The toolkit timers that wake the windows' own timers while shown.
+  std::vector<std::unique_ptr<QTimer>> windowTimers_;
 };

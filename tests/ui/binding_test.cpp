@@ -246,12 +246,9 @@ TEST_F(Binding, TheSameWarningIsNotStackedByRepeatedClicks) {
 // a button that does nothing.
 TEST_F(Binding, EveryTableFitsItsModelAndAMisfitIsRefused) {
   TGame& g = state();
-  const std::pair<const TFormSpec*, TWindow*> windows[] = {
-      {&MainFormSpec(), g.frmMain.get()}, {&AboutFormSpec(), g.frmAbout.get()},
-      {&HardFormSpec(), g.frmHard.get()}, {&SoftFormSpec(), g.frmSoft.get()},
-      {&BankFormSpec(), g.frmBank.get()}, {&DefectFormSpec(), g.BRC.get()}};
-  for (const auto& [spec, model] : windows)
-    EXPECT_EQ(BindingProblems(*spec, *model).join("; ").toStdString(), "");
+  ASSERT_EQ(g.WindowEntries().size(), 6u);
+  for (const TGameModel::TWindowEntry& e : g.WindowEntries())
+    EXPECT_EQ(BindingProblems(e.table(), *e.window).join("; ").toStdString(), "");
 
   TFormSpec withoutARow = DefectFormSpec();
   std::erase_if(withoutARow.widgets, [](const TWidgetSpec& w) { return w.name == std::string("Label1"); });

@@ -100,12 +100,13 @@ void TFrontDoor::Wake(int64_t now) {
 
 void TFrontDoor::AdvanceWindowTimers(int64_t now) {
   if (game_.Platform.Ended()) return;
-  for (const auto& [window, timer] : game_.WindowTimers())
+  for (const auto& [window, timer] : timers_)
     if (window->Visible()) timer->AdvanceTo(now);
 }
 
 void TFrontDoor::WatchWindows() {
-  for (const auto& [window, timer] : game_.WindowTimers())
+  timers_ = game_.WindowTimers();
+  for (const auto& [window, timer] : timers_)
     window->AddVisibilityListener([this, timer = timer](bool on) {
       if (on && !game_.Platform.Ended()) timer->AdvanceTo(game_.Platform.NowMs());
     });

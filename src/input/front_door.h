@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/control.h"
 
@@ -67,8 +69,8 @@ class TFrontDoor {
   // Time passes between wakes: the timers of the windows shown run up to now.
   // A hidden window's timer stands still, and catches up when it is shown.
   void AdvanceWindowTimers(int64_t now);
-  // Call once the windows exist: each window's timer catches up when the
-  // window is shown.
+  // Call once the windows exist: from then on their timers run, and each
+  // catches up when its window is shown.
   void WatchWindows();
 
   // The refusal in words, naming what was refused, for a driver's error line.
@@ -79,4 +81,6 @@ class TFrontDoor {
   Refusal Usable(const TControl& c) const;
 
   TGameModel& game_;
+  // The windows with timers of their own, once they exist.
+  std::vector<std::pair<TWindow*, class TWindowTimer*>> timers_;
 };

@@ -1,163 +1,174 @@
 // The browser on the simulated desktop: its frame, the favourites, the text
 // shown when no page is open, and the five pages (mail, jobs, entertainment,
-// chat, the programmers' portal), which the favourites open at 100,15.
+// chat, the programmers' portal), which stand one over another at 100,15 and
+// show one at a time, as the favourites open them.
 #include "model/table_desktop.h"
 
 namespace {
 
-using namespace desktop_rows;
+using namespace desktop_look;
 
 constexpr TFontSpec kBold16{.pixelSize = 16, .bold = true};
 
-// A page: a white panel over the right-hand part of the browser, shown by
-// its favourite.
-TWidgetSpec Page(const char* name, const char* caption = "") {
-  return {.name = name, .kind = WidgetKind::Panel, .parent = "Panel4", .left = 100, .top = 15,
-          .width = 241, .height = 246, .caption = caption, .background = colors::White,
-          .visible = false};
-}
+constexpr TWidgetSpec kBrowser[] = {
+    // The frame: the title strip with its close box.
+    {.name = "Panel4", .kind = WidgetKind::Panel, .parent = "Desktop", .left = 280, .top = 225,
+     .width = 341, .height = 261, .background = colors::White, .visible = false,
+     .accessibleName = "Internet Explorer 5.0"},
+    {.name = "Label18", .kind = WidgetKind::Label, .parent = "Panel4", .left = 1, .top = 1,
+     .width = 339, .height = 15, .caption = " Internet Explorer 5.0",
+     .background = colors::GradientActiveCaption},
+    {.name = "Label20", .kind = WidgetKind::Label, .parent = "Panel4", .left = 327, .top = 3,
+     .width = 10, .height = 10, .caption = "X", .background = colors::Red,
+     .handCursor = true, .centred = true, .accessibleName = "Закрыть Internet Explorer"},
 
-TWidgetSpec Hidden(TWidgetSpec w) {
-  w.visible = false;
-  return w;
-}
+    // The favourites column.
+    {.name = "Label25", .kind = WidgetKind::Label, .parent = "Panel4", .left = 0, .top = 15,
+     .width = 101, .height = 246, .hint = "Избранное",
+     .background = colors::InactiveCaptionText},
+    {.name = "Label26", .kind = WidgetKind::Label, .parent = "Panel4", .left = 5, .top = 20,
+     .width = 92, .height = 20, .caption = "Избранное", .font = kBold16,
+     .color = colors::Olive, .background = colors::Aqua},
+    {.name = "Label19", .kind = WidgetKind::Label, .parent = "Panel4", .left = 5, .top = 50,
+     .width = 75, .height = kLineHeight, .caption = "Потовый ящик",
+     .hint = "Работа с почтовым ящиком", .font = kLinkFont, .color = kLinkColor,
+     .handCursor = true},
+    {.name = "Label21", .kind = WidgetKind::Label, .parent = "Panel4", .left = 5, .top = 70,
+     .width = 37, .height = kLineHeight, .caption = "Работа", .hint = "Ищу работу",
+     .font = kLinkFont, .color = kLinkColor, .handCursor = true},
+    {.name = "Label22", .kind = WidgetKind::Label, .parent = "Panel4", .left = 5, .top = 90,
+     .width = 67, .height = kLineHeight, .caption = "Развлечения",
+     .hint = "Порносайты, предложения, ...", .font = kLinkFont, .color = kLinkColor,
+     .handCursor = true},
+    {.name = "Label23", .kind = WidgetKind::Label, .parent = "Panel4", .left = 5, .top = 110,
+     .width = 19, .height = kLineHeight, .caption = "Чат",
+     .hint = "Знакомства с различными людми", .font = kLinkFont, .color = kLinkColor,
+     .handCursor = true},
+    {.name = "Label24", .kind = WidgetKind::Label, .parent = "Panel4", .left = 5, .top = 130,
+     .width = 87, .height = kLineHeight, .caption = "Програмировние",
+     .hint = "Сайт Програмистов", .font = kLinkFont, .color = kLinkColor,
+     .handCursor = true},
+    {.name = "Image26", .kind = WidgetKind::Picture, .parent = "Panel4", .left = 35,
+     .top = 165, .width = 31, .height = 31, .picture = "browser.logo"},
 
-void AddFrame(std::vector<TWidgetSpec>& rows) {
-  rows.push_back({.name = "Panel4", .kind = WidgetKind::Panel, .parent = "Desktop", .left = 280,
-                  .top = 225, .width = 341, .height = 261, .background = colors::White,
-                  .visible = false, .accessibleName = "Internet Explorer 5.0"});
-  rows.push_back(Strip("Label18", "Panel4", 1, 1, 339, 15, colors::GradientActiveCaption,
-                       " Internet Explorer 5.0"));
-  TWidgetSpec close = CloseBox("Label20", "Panel4", 327, 3, 10, "X");
-  close.accessibleName = "Закрыть Internet Explorer";
-  rows.push_back(close);
+    // What shows while no page is open.
+    {.name = "Label30", .kind = WidgetKind::Label, .parent = "Panel4", .left = 105, .top = 20,
+     .width = 231, .height = 41, .caption = "Невозможно отобразить страницу ",
+     .font = kBold16, .wordWrap = true},
+    {.name = "Label47", .kind = WidgetKind::Label, .parent = "Panel4", .left = 110, .top = 70,
+     .width = 226, .height = 191,
+     .caption =
+         "Эта страница сейчас недоступна. Возможно, это вызвано техническими проблемами на "
+         "веб-узле, или требуется изменение параметров обозревателя. \r\n"
+         "--------------------------------------------------------------------------------\r\n"
+         "Попробуйте следующее:\r\n"
+         "Нажмите кнопку  Обновить или повторите попытку позже.\r\n"
+         "Проверьте правильность адреса страницы в строке адреса.\r\n"
+         "Чтобы проверить настройку подключения, выберите в  ",
+     .wordWrap = true},
 
-  // The favourites column.
-  rows.push_back(Strip("Label25", "Panel4", 0, 15, 101, 246, colors::InactiveCaptionText, "",
-                       "Избранное"));
-  TWidgetSpec heading = Strip("Label26", "Panel4", 5, 20, 92, 20, colors::Aqua, "Избранное");
-  heading.font = kBold16;
-  heading.color = colors::Olive;
-  rows.push_back(heading);
-  rows.push_back(Link("Label19", "Panel4", 5, 50, 75, "Потовый ящик", "Работа с почтовым ящиком"));
-  rows.push_back(Link("Label21", "Panel4", 5, 70, 37, "Работа", "Ищу работу"));
-  rows.push_back(Link("Label22", "Panel4", 5, 90, 67, "Развлечения",
-                      "Порносайты, предложения, ..."));
-  rows.push_back(Link("Label23", "Panel4", 5, 110, 19, "Чат", "Знакомства с различными людми"));
-  rows.push_back(Link("Label24", "Panel4", 5, 130, 87, "Програмировние", "Сайт Програмистов"));
-  rows.push_back({.name = "Image26", .kind = WidgetKind::Picture, .parent = "Panel4",
-                  .left = 35, .top = 165, .width = 31, .height = 31, .picture = "browser.logo"});
+    // Mail: the offer of a mailbox, or once it is bought the inbox with the
+    // letter in it.
+    {.name = "Mail", .kind = WidgetKind::Panel, .parent = "Panel4", .left = 100, .top = 15,
+     .width = 241, .height = 246, .caption = "Mail", .background = colors::White,
+     .visible = false},
+    {.name = "Label27", .kind = WidgetKind::Label, .parent = "Mail", .left = 48, .top = 15,
+     .width = 150, .height = kLineHeight, .caption = "Создать почтовый ящик 500$",
+     .font = kLinkFont, .color = kLinkColor, .handCursor = true},
+    {.name = "Label28", .kind = WidgetKind::Label, .parent = "Mail", .left = 65, .top = 15,
+     .width = 101, .height = kLineHeight, .caption = "Входящие писма", .font = {.bold = true},
+     .color = colors::Fuchsia, .visible = false},
+    {.name = "TextMail", .kind = WidgetKind::Label, .parent = "Mail", .left = 10, .top = 35,
+     .width = 221, .height = 206, .background = colors::Silver, .visible = false,
+     .wordWrap = true},
 
-  // What shows while no page is open.
-  TWidgetSpec error =
-      Text("Label30", "Panel4", 105, 20, 231, 41, "Невозможно отобразить страницу ");
-  error.font = kBold16;
-  error.wordWrap = true;
-  rows.push_back(error);
-  TWidgetSpec advice = Text(
-      "Label47", "Panel4", 110, 70, 226, 191,
-      "Эта страница сейчас недоступна. Возможно, это вызвано техническими проблемами на "
-      "веб-узле, или требуется изменение параметров обозревателя. \r\n"
-      "--------------------------------------------------------------------------------\r\n"
-      "Попробуйте следующее:\r\n"
-      "Нажмите кнопку  Обновить или повторите попытку позже.\r\n"
-      "Проверьте правильность адреса страницы в строке адреса.\r\n"
-      "Чтобы проверить настройку подключения, выберите в  ");
-  advice.wordWrap = true;
-  rows.push_back(advice);
-}
+    // Jobs, top to bottom as the page lists them; the names keep their own
+    // order.
+    {.name = "Job", .kind = WidgetKind::Panel, .parent = "Panel4", .left = 100, .top = 15,
+     .width = 241, .height = 246, .background = colors::White, .visible = false},
+    {.name = "JobTitle", .kind = WidgetKind::Label, .parent = "Job", .left = 70, .top = 5,
+     .width = 113, .height = kAddressHeight, .caption = "www.rabota-tut.ru",
+     .font = kAddressFont},
+    {.name = "Label31", .kind = WidgetKind::Label, .parent = "Job", .left = 10, .top = 30,
+     .width = 192, .height = kLineHeight, .caption = "Работа рассыльщиком почты 1$ вчас",
+     .font = kLinkFont, .color = kLinkColor, .handCursor = true},
+    {.name = "Label32", .kind = WidgetKind::Label, .parent = "Job", .left = 10, .top = 55,
+     .width = 210, .height = kLineHeight, .caption = "Работа в малоизвестной фирме 5$ в час",
+     .font = kLinkFont, .color = kLinkColor, .handCursor = true},
+    {.name = "Label34", .kind = WidgetKind::Label, .parent = "Job", .left = 10, .top = 80,
+     .width = 209, .height = kLineHeight, .caption = "Работа Администратором сети 10$ в час",
+     .font = kLinkFont, .color = kLinkColor, .handCursor = true},
+    {.name = "Label35", .kind = WidgetKind::Label, .parent = "Job", .left = 10, .top = 105,
+     .width = 178, .height = kLineHeight, .caption = "Работа Web дизайнером 25$ в час",
+     .font = kLinkFont, .color = kLinkColor, .handCursor = true},
+    {.name = "Label36", .kind = WidgetKind::Label, .parent = "Job", .left = 10, .top = 130,
+     .width = 201, .height = kLineHeight, .caption = "Работа Програмистом в Буке 50$ в час",
+     .font = kLinkFont, .color = kLinkColor, .handCursor = true},
+    {.name = "Label37", .kind = WidgetKind::Label, .parent = "Job", .left = 10, .top = 155,
+     .width = 197, .height = kLineHeight, .caption = "Работа Програмистом в 1С 100$ в час",
+     .font = kLinkFont, .color = kLinkColor, .handCursor = true},
+    {.name = "Label33", .kind = WidgetKind::Label, .parent = "Job", .left = 10, .top = 180,
+     .width = 212, .height = kLineHeight, .caption = "Работа Програмистом в Sierra 150$ в час",
+     .font = kLinkFont, .color = kLinkColor, .handCursor = true},
+    {.name = "Label38", .kind = WidgetKind::Label, .parent = "Job", .left = 10, .top = 205,
+     .width = 151, .height = kLineHeight, .caption = "Работа в Microsoft 500$ в час",
+     .font = kLinkFont, .color = kLinkColor, .handCursor = true},
 
-void AddMail(std::vector<TWidgetSpec>& rows) {
-  rows.push_back(Page("Mail", "Mail"));
-  rows.push_back(Link("Label27", "Mail", 48, 15, 150, "Создать почтовый ящик 500$"));
-  TWidgetSpec inbox = Hidden(Text("Label28", "Mail", 65, 15, 101, kLineHeight, "Входящие писма"));
-  inbox.font.bold = true;
-  inbox.color = colors::Fuchsia;
-  rows.push_back(inbox);
-  TWidgetSpec letter = Hidden(Strip("TextMail", "Mail", 10, 35, 221, 206, colors::Silver));
-  letter.wordWrap = true;
-  rows.push_back(letter);
-}
+    // Entertainment: the banner, the photo and the three orders.
+    {.name = "Dosug", .kind = WidgetKind::Panel, .parent = "Panel4", .left = 100, .top = 15,
+     .width = 241, .height = 246, .background = colors::White, .visible = false},
+    {.name = "DosugTitle", .kind = WidgetKind::Label, .parent = "Dosug", .left = 65, .top = 5,
+     .width = 137, .height = kAddressHeight, .caption = "www.nochnoy-klub.ru",
+     .font = kLinkedAddressFont},
+    {.name = "Image27", .kind = WidgetKind::Picture, .parent = "Dosug", .left = 5, .top = 25,
+     .width = 231, .height = 31, .picture = "dosug.banner"},
+    {.name = "Image28", .kind = WidgetKind::Picture, .parent = "Dosug", .left = 5, .top = 65,
+     .width = 111, .height = 176, .handCursor = true, .picture = "dosug.photo"},
+    {.name = "Label42", .kind = WidgetKind::Label, .parent = "Dosug", .left = 120, .top = 65,
+     .width = 111, .height = 56,
+     .caption = "Самые красивые девушки. Только у нас. Поднимите себе настроение !",
+     .wordWrap = true, .centred = true},
+    {.name = "Label43", .kind = WidgetKind::Label, .parent = "Dosug", .left = 120, .top = 135,
+     .width = 113, .height = kLineHeight, .caption = "Заказать от 10 до 50$",
+     .font = kLinkFont, .color = kLinkColor, .handCursor = true},
+    {.name = "Label45", .kind = WidgetKind::Label, .parent = "Dosug", .left = 120, .top = 165,
+     .width = 119, .height = kLineHeight, .caption = "Заказать от 50 до 100$",
+     .font = kLinkFont, .color = kLinkColor, .handCursor = true},
+    {.name = "Label44", .kind = WidgetKind::Label, .parent = "Dosug", .left = 120, .top = 195,
+     .width = 88, .height = kLineHeight, .caption = "Заказать от 100$", .font = kLinkFont,
+     .color = kLinkColor, .handCursor = true},
 
-void AddJobs(std::vector<TWidgetSpec>& rows) {
-  rows.push_back(Page("Job"));
-  rows.push_back(Address("JobTitle", "Job", 70, 5, 113, "www.rabota-tut.ru", false));
-  // Top to bottom as the page lists them; the names keep their own order.
-  struct Job {
-    const char* name;
-    int width;
-    const char* caption;
-  };
-  static constexpr Job kJobs[] = {
-      {"Label31", 192, "Работа рассыльщиком почты 1$ вчас"},
-      {"Label32", 210, "Работа в малоизвестной фирме 5$ в час"},
-      {"Label34", 209, "Работа Администратором сети 10$ в час"},
-      {"Label35", 178, "Работа Web дизайнером 25$ в час"},
-      {"Label36", 201, "Работа Програмистом в Буке 50$ в час"},
-      {"Label37", 197, "Работа Програмистом в 1С 100$ в час"},
-      {"Label33", 212, "Работа Програмистом в Sierra 150$ в час"},
-      {"Label38", 151, "Работа в Microsoft 500$ в час"},
-  };
-  int top = 30;
-  for (const Job& j : kJobs) {
-    rows.push_back(Link(j.name, "Job", 10, top, j.width, j.caption));
-    top += 25;
-  }
-}
+    // Chat: what the others write, in a fixed-width face.
+    {.name = "Panel5", .kind = WidgetKind::Panel, .parent = "Panel4", .left = 100, .top = 15,
+     .width = 241, .height = 246, .background = colors::White, .visible = false},
+    {.name = "ChatTitle", .kind = WidgetKind::Label, .parent = "Panel5", .left = 70, .top = 5,
+     .width = 136, .height = kAddressHeight, .caption = "www.chat-vstrecha.ru",
+     .font = kLinkedAddressFont},
+    {.name = "Label49", .kind = WidgetKind::Label, .parent = "Panel5", .left = 5, .top = 30,
+     .width = 231, .height = 211, .font = {.family = "Courier New", .pixelSize = 11},
+     .background = colors::Peach, .wordWrap = true},
 
-void AddEntertainment(std::vector<TWidgetSpec>& rows) {
-  rows.push_back(Page("Dosug"));
-  rows.push_back(Address("DosugTitle", "Dosug", 65, 5, 137, "www.nochnoy-klub.ru", true));
-  rows.push_back({.name = "Image27", .kind = WidgetKind::Picture, .parent = "Dosug", .left = 5,
-                  .top = 25, .width = 231, .height = 31, .picture = "dosug.banner"});
-  rows.push_back({.name = "Image28", .kind = WidgetKind::Picture, .parent = "Dosug", .left = 5,
-                  .top = 65, .width = 111, .height = 176, .handCursor = true,
-                  .picture = "dosug.photo"});
-  TWidgetSpec pitch = Text("Label42", "Dosug", 120, 65, 111, 56,
-                           "Самые красивые девушки. Только у нас. Поднимите себе настроение !");
-  pitch.wordWrap = true;
-  pitch.centred = true;
-  rows.push_back(pitch);
-  rows.push_back(Link("Label43", "Dosug", 120, 135, 113, "Заказать от 10 до 50$"));
-  rows.push_back(Link("Label45", "Dosug", 120, 165, 119, "Заказать от 50 до 100$"));
-  rows.push_back(Link("Label44", "Dosug", 120, 195, 88, "Заказать от 100$"));
-}
-
-void AddChat(std::vector<TWidgetSpec>& rows) {
-  rows.push_back(Page("Panel5"));
-  rows.push_back(Address("ChatTitle", "Panel5", 70, 5, 136, "www.chat-vstrecha.ru", true));
-  TWidgetSpec chat = Strip("Label49", "Panel5", 5, 30, 231, 211, colors::Peach);
-  chat.font = {.family = "Courier New", .pixelSize = 11};
-  chat.wordWrap = true;
-  rows.push_back(chat);
-}
-
-void AddPortal(std::vector<TWidgetSpec>& rows) {
-  rows.push_back(Page("Progr"));
-  rows.push_back(Address("ProgrTitle", "Progr", 55, 10, 103, "www.bxportal.ru", true));
-  rows.push_back(Link("Label51", "Progr", 50, 35, 136, "Зарегистрироваться  500$"));
-  rows.push_back({.name = "Image29", .kind = WidgetKind::Picture, .parent = "Progr", .left = 30,
-                  .top = 30, .width = 171, .height = 126, .visible = false,
-                  .picture = "portal.member"});
-  TWidgetSpec member = Hidden(Strip(
-      "Label52", "Progr", 15, 170, 214, 61, colors::InactiveCaptionText,
-      "Вы зарегистрированны на Borland X Portal\r\nОбщааясь с профессиональными програмистами "
-      "вы увеличиваете свой стаж гораздо быстрее чем раньше."));
-  member.font.pixelSize = 10;  // the whole text fits the box: a line, then three
-  member.wordWrap = true;
-  member.centred = true;
-  rows.push_back(member);
-}
+    // The programmers' portal: the offer to register, or once registered the
+    // members' picture in its place and their text under it.
+    {.name = "Progr", .kind = WidgetKind::Panel, .parent = "Panel4", .left = 100, .top = 15,
+     .width = 241, .height = 246, .background = colors::White, .visible = false},
+    {.name = "ProgrTitle", .kind = WidgetKind::Label, .parent = "Progr", .left = 55, .top = 10,
+     .width = 103, .height = kAddressHeight, .caption = "www.bxportal.ru",
+     .font = kLinkedAddressFont},
+    {.name = "Label51", .kind = WidgetKind::Label, .parent = "Progr", .left = 50, .top = 35,
+     .width = 136, .height = kLineHeight, .caption = "Зарегистрироваться  500$",
+     .font = kLinkFont, .color = kLinkColor, .handCursor = true},
+    {.name = "Image29", .kind = WidgetKind::Picture, .parent = "Progr", .left = 30, .top = 30,
+     .width = 171, .height = 126, .visible = false, .picture = "portal.member"},
+    // 10 px: the whole text fits the box, a line, then three.
+    {.name = "Label52", .kind = WidgetKind::Label, .parent = "Progr", .left = 15, .top = 170,
+     .width = 214, .height = 61,
+     .caption = "Вы зарегистрированны на Borland X Portal\r\nОбщааясь с профессиональными "
+                "програмистами вы увеличиваете свой стаж гораздо быстрее чем раньше.",
+     .font = {.pixelSize = 10}, .background = colors::InactiveCaptionText, .visible = false,
+     .wordWrap = true, .centred = true},
+};
 
 }  // namespace
 
-std::vector<TWidgetSpec> BrowserWidgets() {
-  std::vector<TWidgetSpec> rows;
-  AddFrame(rows);
-  AddMail(rows);
-  AddJobs(rows);
-  AddEntertainment(rows);
-  AddChat(rows);
-  AddPortal(rows);
-  return rows;
-}
+std::span<const TWidgetSpec> BrowserWidgets() { return kBrowser; }

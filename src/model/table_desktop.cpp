@@ -1,210 +1,202 @@
 // The simulated desktop inside the main window's screen area: its icons, the
 // taskbar, the My Computer window, the virus scan window and the Start menu.
-// The browser is in layout_browser.cpp. The game shows and moves the windows;
+// The browser is in table_browser.cpp. The game shows and moves the windows;
 // these rows give their look and their places at start.
 #include "model/table_desktop.h"
 
-namespace desktop_rows {
-
-TWidgetSpec Text(const char* name, const char* parent, int left, int top, int width, int height,
-                 const char* caption, const char* hint) {
-  return {.name = name, .kind = WidgetKind::Label, .parent = parent, .left = left, .top = top,
-          .width = width, .height = height, .caption = caption, .hint = hint};
-}
-
-TWidgetSpec Strip(const char* name, const char* parent, int left, int top, int width, int height,
-                  uint32_t background, const char* caption, const char* hint) {
-  TWidgetSpec w = Text(name, parent, left, top, width, height, caption, hint);
-  w.background = background;
-  return w;
-}
-
-TWidgetSpec CloseBox(const char* name, const char* parent, int left, int top, int size,
-                     const char* caption) {
-  TWidgetSpec w = Strip(name, parent, left, top, size, size, colors::Red, caption);
-  w.handCursor = true;
-  w.centred = true;
-  return w;
-}
-
-TWidgetSpec Link(const char* name, const char* parent, int left, int top, int width,
-                 const char* caption, const char* hint) {
-  TWidgetSpec w = Text(name, parent, left, top, width, kLineHeight, caption, hint);
-  w.font.underline = true;
-  w.color = colors::ActiveCaption;
-  w.handCursor = true;
-  return w;
-}
-
-TWidgetSpec Address(const char* name, const char* parent, int left, int top, int width,
-                    const char* caption, bool underline) {
-  TWidgetSpec w = Text(name, parent, left, top, width, 16, caption);
-  w.font = {.pixelSize = 13, .bold = true, .underline = underline};
-  return w;
-}
-
-}  // namespace desktop_rows
+#include <initializer_list>
 
 namespace {
 
-using namespace desktop_rows;
+using namespace desktop_look;
 
 constexpr const char* kMyComputerHint = "Окно Моего Компьютера";
 
-// A desktop icon: a picture the player clicks.
-TWidgetSpec DesktopIcon(const char* name, int top, const char* picture, const char* hint,
-                        bool visible, const char* accessibleName = nullptr) {
-  return {.name = name, .kind = WidgetKind::Picture, .parent = "Desktop", .left = 5, .top = top,
-          .width = 32, .height = 32, .hint = hint, .visible = visible, .handCursor = true,
-          .picture = picture, .accessibleName = accessibleName};
-}
+// The desktop with the taskbar and its icons, which the player clicks.
+constexpr TWidgetSpec kDesktop[] = {
+    {.name = "Desktop", .kind = WidgetKind::Panel, .parent = "Panel2", .left = 5, .top = 5,
+     .width = 400, .height = 300, .hint = "Экран моего монитора",
+     .background = colors::GradientInactiveCaption, .visible = false, .border = true},
+    {.name = "Label5", .kind = WidgetKind::Label, .parent = "Desktop", .left = 1, .top = 282,
+     .width = 394, .height = 13, .background = colors::GradientActiveCaption},
+    {.name = "Label6", .kind = WidgetKind::Label, .parent = "Desktop", .left = 0, .top = 280,
+     .width = 31, .height = 16, .caption = " Пуск", .background = colors::MoneyGreen},
+    {.name = "Image15", .kind = WidgetKind::Picture, .parent = "Desktop", .left = 5, .top = 15,
+     .width = 32, .height = 32, .hint = "Мой Компьютер", .handCursor = true,
+     .picture = "icon.computer"},
+    {.name = "Image16", .kind = WidgetKind::Picture, .parent = "Desktop", .left = 5, .top = 240,
+     .width = 32, .height = 32, .hint = "Игра DOOM3", .visible = false, .handCursor = true,
+     .picture = "icon.doom"},
+    {.name = "Image17", .kind = WidgetKind::Picture, .parent = "Desktop", .left = 5, .top = 200,
+     .width = 32, .height = 32,
+     .hint = "Антивирус Касперского проверит ваш компьютер на вирусы", .visible = false,
+     .handCursor = true, .picture = "icon.antivirus",
+     .accessibleName = "Антивирус Касперского"},
+    {.name = "Image18", .kind = WidgetKind::Picture, .parent = "Desktop", .left = 5, .top = 55,
+     .width = 32, .height = 32, .hint = "Корзина", .handCursor = true,
+     .picture = "icon.recycle"},
+    {.name = "Image19", .kind = WidgetKind::Picture, .parent = "Desktop", .left = 5, .top = 95,
+     .width = 32, .height = 32, .hint = "Выйти в Интернет", .handCursor = true,
+     .picture = "icon.internet"},
+};
 
-// An installed part in My Computer; hidden until the part is there.
-TWidgetSpec PartIcon(const char* name, int left, int top, int size, const char* picture,
-                     const char* hint, bool helpCursor, const char* accessibleName) {
-  return {.name = name, .kind = WidgetKind::Picture, .parent = "Panel3", .left = left,
-          .top = top, .width = size, .height = size, .hint = hint, .visible = false,
-          .helpCursor = helpCursor, .picture = picture, .accessibleName = accessibleName};
-}
+// My Computer: the title strip with its close box, the properties column on
+// the left and the slots of the installed parts on the right.
+constexpr TWidgetSpec kMyComputer[] = {
+    {.name = "Panel3", .kind = WidgetKind::Panel, .parent = "Desktop", .left = 90, .top = 10,
+     .width = 256, .height = 261, .hint = kMyComputerHint, .background = colors::White,
+     .visible = false, .border = true},
+    {.name = "Label7", .kind = WidgetKind::Label, .parent = "Panel3", .left = 1, .top = 1,
+     .width = 250, .height = 13, .caption = "Мой Компьютер", .hint = kMyComputerHint,
+     .background = colors::GradientActiveCaption},
+    {.name = "Label14", .kind = WidgetKind::Label, .parent = "Panel3", .left = 237, .top = 3,
+     .width = 10, .height = 10, .caption = "X", .background = colors::Red,
+     .handCursor = true, .centred = true, .accessibleName = "Закрыть Мой Компьютер"},
+    {.name = "Label8", .kind = WidgetKind::Label, .parent = "Panel3", .left = 1, .top = 14,
+     .width = 70, .height = 229, .hint = kMyComputerHint, .background = colors::PaleBlue},
+    {.name = "Label9", .kind = WidgetKind::Label, .parent = "Panel3", .left = 1, .top = 243,
+     .width = 250, .height = 13, .hint = kMyComputerHint, .background = colors::ButtonFace},
 
-// A close box drawn as a letter, named for what it closes.
-TWidgetSpec NamedCloseBox(const char* name, const char* parent, int left, int top, int size,
-                          const char* caption, const char* accessibleName) {
-  TWidgetSpec w = CloseBox(name, parent, left, top, size, caption);
-  w.accessibleName = accessibleName;
-  return w;
-}
+    // The properties column, on its pale blue; the game writes the values.
+    {.name = "Label13", .kind = WidgetKind::Label, .parent = "Panel3", .left = 10, .top = 25,
+     .width = 50, .height = 17, .caption = "Свойства",
+     .font = {.family = "Monotype Corsiva", .pixelSize = 13}, .background = colors::PaleBlue},
+    {.name = "Svoystva", .kind = WidgetKind::Label, .parent = "Panel3", .left = 5, .top = 45,
+     .width = 61, .height = kLineHeight, .background = colors::PaleBlue},
+    {.name = "Label29", .kind = WidgetKind::Label, .parent = "Panel3", .left = 5, .top = 75,
+     .width = 57, .height = kLineHeight, .caption = "Процессор", .background = colors::PaleBlue},
+    {.name = "Processor", .kind = WidgetKind::Label, .parent = "Panel3", .left = 5, .top = 90,
+     .width = 56, .height = kLineHeight, .background = colors::PaleBlue},
+    {.name = "Label55", .kind = WidgetKind::Label, .parent = "Panel3", .left = 10, .top = 130,
+     .width = 39, .height = kLineHeight, .caption = "Память", .background = colors::PaleBlue},
+    {.name = "Memory", .kind = WidgetKind::Label, .parent = "Panel3", .left = 5, .top = 150,
+     .width = 56, .height = kLineHeight, .background = colors::PaleBlue},
+    {.name = "Label57", .kind = WidgetKind::Label, .parent = "Panel3", .left = 0, .top = 190,
+     .width = 70, .height = kLineHeight, .caption = "Операционка",
+     .background = colors::PaleBlue},
+    {.name = "Osys", .kind = WidgetKind::Label, .parent = "Panel3", .left = 5, .top = 210,
+     .width = 61, .height = kLineHeight, .background = colors::PaleBlue},
 
-// A line of the properties column, on its pale blue.
-TWidgetSpec Property(const char* name, int left, int top, int width, const char* caption = "") {
-  return Strip(name, "Panel3", left, top, width, kLineHeight, colors::PaleBlue, caption);
-}
+    // Two rows of four hard-disk slots; each part shows once it is installed.
+    {.name = "Hard1", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 80, .top = 20,
+     .width = 32, .height = 32, .hint = "Жестий диск", .visible = false, .helpCursor = true,
+     .picture = "icon.harddisk", .accessibleName = "Жесткий диск"},
+    {.name = "Hard2", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 115, .top = 20,
+     .width = 32, .height = 32, .hint = "Жестий диск", .visible = false, .helpCursor = true,
+     .picture = "icon.harddisk", .accessibleName = "Жесткий диск"},
+    {.name = "Hard3", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 150, .top = 20,
+     .width = 32, .height = 32, .hint = "Жестий диск", .visible = false, .helpCursor = true,
+     .picture = "icon.harddisk", .accessibleName = "Жесткий диск"},
+    {.name = "Hard4", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 185, .top = 20,
+     .width = 32, .height = 32, .hint = "Жестий диск", .visible = false, .helpCursor = true,
+     .picture = "icon.harddisk", .accessibleName = "Жесткий диск"},
+    {.name = "Hard5", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 80, .top = 55,
+     .width = 32, .height = 32, .hint = "Жестий диск", .visible = false, .helpCursor = true,
+     .picture = "icon.harddisk", .accessibleName = "Жесткий диск"},
+    {.name = "Hard6", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 115, .top = 55,
+     .width = 32, .height = 32, .hint = "Жестий диск", .visible = false, .helpCursor = true,
+     .picture = "icon.harddisk", .accessibleName = "Жесткий диск"},
+    {.name = "Hard7", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 150, .top = 55,
+     .width = 32, .height = 32, .hint = "Жестий диск", .visible = false, .helpCursor = true,
+     .picture = "icon.harddisk", .accessibleName = "Жесткий диск"},
+    {.name = "Hard8", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 185, .top = 55,
+     .width = 32, .height = 32, .hint = "Жестий диск", .visible = false, .helpCursor = true,
+     .picture = "icon.harddisk", .accessibleName = "Жесткий диск"},
+    {.name = "Label10", .kind = WidgetKind::Label, .parent = "Panel3", .left = 75, .top = 90,
+     .width = 171, .height = 6, .hint = kMyComputerHint, .background = colors::Aqua},
 
-// The aqua bars between the groups of parts.
-TWidgetSpec Separator(const char* name, int top) {
-  return Strip(name, "Panel3", 75, top, 171, 6, colors::Aqua, "", kMyComputerHint);
-}
+    // A row of four CD-ROM slots.
+    {.name = "CD1", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 80, .top = 100,
+     .width = 32, .height = 32, .hint = "CD - ROM", .visible = false, .helpCursor = true,
+     .picture = "icon.cdrom", .accessibleName = "CD-ROM"},
+    {.name = "CD2", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 115, .top = 100,
+     .width = 32, .height = 32, .hint = "CD - ROM", .visible = false, .helpCursor = true,
+     .picture = "icon.cdrom", .accessibleName = "CD-ROM"},
+    {.name = "CD3", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 150, .top = 100,
+     .width = 32, .height = 32, .hint = "CD - ROM", .visible = false, .helpCursor = true,
+     .picture = "icon.cdrom", .accessibleName = "CD-ROM"},
+    {.name = "CD4", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 185, .top = 100,
+     .width = 32, .height = 32, .hint = "CD - ROM", .visible = false, .helpCursor = true,
+     .picture = "icon.cdrom", .accessibleName = "CD-ROM"},
+    {.name = "Label11", .kind = WidgetKind::Label, .parent = "Panel3", .left = 75, .top = 140,
+     .width = 171, .height = 6, .hint = kMyComputerHint, .background = colors::Aqua},
 
-void AddDesktop(std::vector<TWidgetSpec>& rows) {
-  rows.push_back({.name = "Desktop", .kind = WidgetKind::Panel, .parent = "Panel2", .left = 5,
-                  .top = 5, .width = 400, .height = 300, .hint = "Экран моего монитора",
-                  .background = colors::GradientInactiveCaption, .visible = false,
-                  .border = true});
-  rows.push_back(Strip("Label5", "Desktop", 1, 282, 394, 13, colors::GradientActiveCaption));
-  rows.push_back(Strip("Label6", "Desktop", 0, 280, 31, 16, colors::MoneyGreen, " Пуск"));
-  rows.push_back(DesktopIcon("Image15", 15, "icon.computer", "Мой Компьютер", true));
-  rows.push_back(DesktopIcon("Image16", 240, "icon.doom", "Игра DOOM3", false));
-  rows.push_back(DesktopIcon("Image17", 200, "icon.antivirus",
-                             "Антивирус Касперского проверит ваш компьютер на вирусы", false,
-                             "Антивирус Касперского"));
-  rows.push_back(DesktopIcon("Image18", 55, "icon.recycle", "Корзина", true));
-  rows.push_back(DesktopIcon("Image19", 95, "icon.internet", "Выйти в Интернет", true));
-}
+    // The floppy drive.
+    {.name = "Floppy1", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 80, .top = 150,
+     .width = 32, .height = 32, .hint = "Floppy", .visible = false, .helpCursor = true,
+     .picture = "icon.floppy", .accessibleName = "Дисковод 3,5"},
+    {.name = "Label12", .kind = WidgetKind::Label, .parent = "Panel3", .left = 75, .top = 190,
+     .width = 171, .height = 6, .hint = kMyComputerHint, .background = colors::Aqua},
 
-void AddMyComputer(std::vector<TWidgetSpec>& rows) {
-  rows.push_back({.name = "Panel3", .kind = WidgetKind::Panel, .parent = "Desktop", .left = 90,
-                  .top = 10, .width = 256, .height = 261, .hint = kMyComputerHint,
-                  .background = colors::White, .visible = false, .border = true});
-  rows.push_back(Strip("Label7", "Panel3", 1, 1, 250, 13, colors::GradientActiveCaption,
-                       "Мой Компьютер", kMyComputerHint));
-  rows.push_back(NamedCloseBox("Label14", "Panel3", 237, 3, 10, "X", "Закрыть Мой Компьютер"));
-  rows.push_back(Strip("Label8", "Panel3", 1, 14, 70, 229, colors::PaleBlue, "", kMyComputerHint));
-  rows.push_back(Strip("Label9", "Panel3", 1, 243, 250, 13, colors::ButtonFace, "",
-                       kMyComputerHint));
+    // Sound card, speakers and modem.
+    {.name = "Aux", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 80, .top = 205,
+     .width = 31, .height = 31, .visible = false, .picture = "icon.soundcard",
+     .accessibleName = "Звуковая карта"},
+    {.name = "Muzic", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 115, .top = 205,
+     .width = 31, .height = 31, .visible = false, .picture = "icon.speakers",
+     .accessibleName = "Колонки"},
+    {.name = "Modems", .kind = WidgetKind::Picture, .parent = "Panel3", .left = 170, .top = 205,
+     .width = 31, .height = 31, .visible = false, .picture = "icon.modem",
+     .accessibleName = "Модем"},
+};
 
-  TWidgetSpec heading = Strip("Label13", "Panel3", 10, 25, 50, 17, colors::PaleBlue, "Свойства");
-  heading.font = {.family = "Monotype Corsiva", .pixelSize = 13};
-  rows.push_back(heading);
-  rows.push_back(Property("Svoystva", 5, 45, 61));
-  rows.push_back(Property("Label29", 5, 75, 57, "Процессор"));
-  rows.push_back(Property("Processor", 5, 90, 56));
-  rows.push_back(Property("Label55", 10, 130, 39, "Память"));
-  rows.push_back(Property("Memory", 5, 150, 56));
-  rows.push_back(Property("Label57", 0, 190, 70, "Операционка"));
-  rows.push_back(Property("Osys", 5, 210, 61));
+// The virus scan: its title strip, the searching animation, one of the two
+// results in the same place, and the progress of the scan.
+constexpr TWidgetSpec kVirusScan[] = {
+    {.name = "Panel1", .kind = WidgetKind::Panel, .parent = "Desktop", .left = 90, .top = 80,
+     .width = 216, .height = 116, .background = colors::ButtonFace, .visible = false,
+     .border = true, .accessibleName = "Проверка компьютера на вирусы"},
+    {.name = "Label15", .kind = WidgetKind::Label, .parent = "Panel1", .left = 1, .top = 1,
+     .width = 210, .height = 16, .caption = " Проверка компьютера на вирусы",
+     .background = colors::GradientActiveCaption},
+    {.name = "Label16", .kind = WidgetKind::Label, .parent = "Panel1", .left = 193, .top = 2,
+     .width = 11, .height = 11, .caption = "Х",  // Cyrillic Ha
+     .background = colors::Red, .handCursor = true, .centred = true,
+     .accessibleName = "Закрыть проверку на вирусы"},
+    {.name = "Animate1", .kind = WidgetKind::Picture, .parent = "Panel1", .left = 10,
+     .top = 40, .width = 26, .height = 26, .picture = "scan.search"},
+    // 10 px keeps the message on its three lines in the box.
+    {.name = "Label17", .kind = WidgetKind::Label, .parent = "Panel1", .left = 50, .top = 30,
+     .width = 119, .height = 46,
+     .caption = "На Вашем Компьютере\r\nОбнаружен вирус.\r\nВирус удален ... Ok",
+     .font = {.pixelSize = 10}, .color = colors::Red, .visible = false, .wordWrap = true,
+     .centred = true},
+    {.name = "Label54", .kind = WidgetKind::Label, .parent = "Panel1", .left = 50, .top = 30,
+     .width = 121, .height = 56, .caption = "Вирусы не обнаружены ... Ok",
+     .font = {.bold = true}, .color = colors::Green, .visible = false, .wordWrap = true,
+     .centred = true},
+    {.name = "ProgressBar1", .kind = WidgetKind::ProgressBar, .parent = "Panel1", .left = 10,
+     .top = 90, .width = 176, .height = 11, .color = colors::Highlight, .border = true,
+     .accessibleName = "Ход проверки"},
+};
 
-  // Two rows of four hard-disk slots, one row of four CD-ROM slots.
-  static constexpr const char* kHard[] = {"Hard1", "Hard2", "Hard3", "Hard4",
-                                          "Hard5", "Hard6", "Hard7", "Hard8"};
-  static constexpr const char* kCd[] = {"CD1", "CD2", "CD3", "CD4"};
-  for (int i = 0; i < 8; ++i)
-    rows.push_back(PartIcon(kHard[i], 80 + 35 * (i % 4), i < 4 ? 20 : 55, 32, "icon.harddisk",
-                            "Жестий диск", true, "Жесткий диск"));
-  rows.push_back(Separator("Label10", 90));
-  for (int i = 0; i < 4; ++i)
-    rows.push_back(PartIcon(kCd[i], 80 + 35 * i, 100, 32, "icon.cdrom", "CD - ROM", true,
-                            "CD-ROM"));
-  rows.push_back(Separator("Label11", 140));
-  rows.push_back(PartIcon("Floppy1", 80, 150, 32, "icon.floppy", "Floppy", true, "Дисковод 3,5"));
-  rows.push_back(Separator("Label12", 190));
-  rows.push_back(PartIcon("Aux", 80, 205, 31, "icon.soundcard", "", false, "Звуковая карта"));
-  rows.push_back(PartIcon("Muzic", 115, 205, 31, "icon.speakers", "", false, "Колонки"));
-  rows.push_back(PartIcon("Modems", 170, 205, 31, "icon.modem", "", false, "Модем"));
-}
-
-void AddVirusScan(std::vector<TWidgetSpec>& rows) {
-  rows.push_back({.name = "Panel1", .kind = WidgetKind::Panel, .parent = "Desktop", .left = 90,
-                  .top = 80, .width = 216, .height = 116, .background = colors::ButtonFace,
-                  .visible = false, .border = true,
-                  .accessibleName = "Проверка компьютера на вирусы"});
-  rows.push_back(Strip("Label15", "Panel1", 1, 1, 210, 16, colors::GradientActiveCaption,
-                       " Проверка компьютера на вирусы"));
-  rows.push_back(NamedCloseBox("Label16", "Panel1", 193, 2, 11, "Х",  // Cyrillic Ha
-                               "Закрыть проверку на вирусы"));
-  rows.push_back({.name = "Animate1", .kind = WidgetKind::Picture, .parent = "Panel1",
-                  .left = 10, .top = 40, .width = 26, .height = 26, .picture = "scan.search"});
-
-  TWidgetSpec removed = Text("Label17", "Panel1", 50, 30, 119, 46,
-                             "На Вашем Компьютере\r\nОбнаружен вирус.\r\nВирус удален ... Ok");
-  removed.color = colors::Red;
-  removed.font.pixelSize = 10;  // keeps the message on its three lines in the box
-  removed.visible = false;
-  removed.wordWrap = true;
-  removed.centred = true;
-  rows.push_back(removed);
-
-  TWidgetSpec clean = Text("Label54", "Panel1", 50, 30, 121, 56, "Вирусы не обнаружены ... Ok");
-  clean.font.bold = true;
-  clean.color = colors::Green;
-  clean.visible = false;
-  clean.wordWrap = true;
-  clean.centred = true;
-  rows.push_back(clean);
-
-  rows.push_back({.name = "ProgressBar1", .kind = WidgetKind::ProgressBar, .parent = "Panel1",
-                  .left = 10, .top = 90, .width = 176, .height = 11, .color = colors::Highlight,
-                  .border = true, .accessibleName = "Ход проверки"});
-}
-
-void AddStartMenu(std::vector<TWidgetSpec>& rows) {
-  rows.push_back({.name = "Panel6", .kind = WidgetKind::Panel, .parent = "Desktop", .left = -5,
-                  .top = 180, .width = 101, .height = 101, .background = colors::LightGreen,
-                  .visible = false, .accessibleName = "Меню Пуск"});
-  // One line per installed programming tool.
-  struct Tool {
-    const char* name;
-    const char* caption;
-  };
-  static constexpr Tool kTools[] = {{"Label56", "Assemler"}, {"Label58", "Basic"},
-                                    {"Label59", "Pascal"},   {"Label60", "C"},
-                                    {"Label61", "Borland C++"}, {"Label62", "Web Maker"}};
-  int top = 5;
-  for (const Tool& t : kTools) {
-    TWidgetSpec line = Text(t.name, "Panel6", 10, top, 76, 16, t.caption);
-    line.visible = false;
-    rows.push_back(line);
-    top += 15;
-  }
-}
+// The Start menu: one line per installed programming tool, top to bottom.
+constexpr TWidgetSpec kStartMenu[] = {
+    {.name = "Panel6", .kind = WidgetKind::Panel, .parent = "Desktop", .left = -5, .top = 180,
+     .width = 101, .height = 101, .background = colors::LightGreen, .visible = false,
+     .accessibleName = "Меню Пуск"},
+    {.name = "Label56", .kind = WidgetKind::Label, .parent = "Panel6", .left = 10, .top = 5,
+     .width = 76, .height = 16, .caption = "Assemler", .visible = false},
+    {.name = "Label58", .kind = WidgetKind::Label, .parent = "Panel6", .left = 10, .top = 20,
+     .width = 76, .height = 16, .caption = "Basic", .visible = false},
+    {.name = "Label59", .kind = WidgetKind::Label, .parent = "Panel6", .left = 10, .top = 35,
+     .width = 76, .height = 16, .caption = "Pascal", .visible = false},
+    {.name = "Label60", .kind = WidgetKind::Label, .parent = "Panel6", .left = 10, .top = 50,
+     .width = 76, .height = 16, .caption = "C", .visible = false},
+    {.name = "Label61", .kind = WidgetKind::Label, .parent = "Panel6", .left = 10, .top = 65,
+     .width = 76, .height = 16, .caption = "Borland C++", .visible = false},
+    {.name = "Label62", .kind = WidgetKind::Label, .parent = "Panel6", .left = 10, .top = 80,
+     .width = 76, .height = 16, .caption = "Web Maker", .visible = false},
+};
 
 }  // namespace
 
 std::vector<TWidgetSpec> DesktopWidgets() {
+  // Back to front: the Start menu opens over every window, the browser too.
   std::vector<TWidgetSpec> rows;
-  AddDesktop(rows);
-  AddMyComputer(rows);
-  AddVirusScan(rows);
-  for (const TWidgetSpec& w : BrowserWidgets()) rows.push_back(w);
-  AddStartMenu(rows);
+  for (std::span<const TWidgetSpec> part :
+       std::initializer_list<std::span<const TWidgetSpec>>{
+           kDesktop, kMyComputer, kVirusScan, BrowserWidgets(), kStartMenu})
+    rows.insert(rows.end(), part.begin(), part.end());
   return rows;
 }

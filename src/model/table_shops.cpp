@@ -1,122 +1,228 @@
-// The hardware and software shops and the defective-goods dialog.
-#include <span>
-#include <string>
-#include <vector>
-
+// The hardware and software shops and the defective-goods dialog. The items'
+// captions are the catalogues' own.
 #include "model/hard_catalogue.h"
 #include "model/soft_catalogue.h"
 #include "model/window_tables.h"
 
 namespace {
-
 constexpr TFontSpec kBold13{.pixelSize = 13, .bold = true};
 constexpr uint32_t kPanelGrey = 0xA0A0A0;
-
-TWidgetSpec Button(const char* name, const char* parent, int left, int top, int width,
-                   int height, const char* caption) {
-  return {.name = name, .kind = WidgetKind::Button, .parent = parent, .left = left, .top = top,
-          .width = width, .height = height, .caption = caption, .handCursor = true};
-}
-
-TWidgetSpec Heading(const char* name, const char* parent, int left, int top, int width,
-                    const char* caption) {
-  return {.name = name, .kind = WidgetKind::Label, .parent = parent, .left = left, .top = top,
-          .width = width, .height = 16, .caption = caption, .font = kBold13};
-}
-
-// The names of the shop's controls outlive the tables that point at them.
-const char* ButtonName(int n) {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> v;
-    for (int i = 0; i <= 33; ++i) v.push_back("Button" + std::to_string(i));
-    return v;
-  }();
-  return names.at(n).c_str();
-}
-
 }  // namespace
 
 const TFormSpec& HardFormSpec() {
-  static const TFormSpec spec = [] {
-    TFormSpec s{.name = "frmHard", .caption = "Магазин Железа", .width = 664, .height = 426,
-                .borderless = false, .background = colors::Silver, .widgets = {}};
-    struct Column {
-      const char* panel;
-      const char* heading;
-      const char* headingName;
-      int left;
-      int buttonWidth;
-      HardGroup first;
-    };
-    const Column columns[] = {
-        {"Panel1", "Процессоры", "Label1", 5, 126, HardGroup::Processor},
-        {"Panel2", "Жесткие диски", "Label2", 170, 86, HardGroup::HardDisk},
-        {"Panel3", "Память", "Label3", 335, 86, HardGroup::Memory},
-        {"Panel4", "Разное", "Label4", 500, 121, HardGroup::Monitor},
-    };
-    std::span<const THardItem> items = HardCatalogue();
-    for (size_t c = 0; c < 4; ++c) {
-      const Column& col = columns[c];
-      s.widgets.push_back({.name = col.panel, .kind = WidgetKind::Panel, .left = col.left,
-                           .top = 5, .width = 156, .height = 361, .background = kPanelGrey,
-                           .border = true});
-      TWidgetSpec heading = Heading(col.headingName, col.panel, 5, 12, 146, col.heading);
-      heading.centred = true;
-      s.widgets.push_back(heading);
-      for (int row = 0; row < 8; ++row) {
-        const THardItem& item = items[c * 8 + row];
-        TWidgetSpec button = Button(ButtonName(item.button), col.panel,
-                                    (156 - col.buttonWidth) / 2, 40 + 35 * row, col.buttonWidth,
-                                    25, item.caption);
-        // The ISDN modem is sold only after the 56K one.
-        button.enabled = item.group != HardGroup::ModemIsdn;
-        s.widgets.push_back(button);
-      }
-    }
-    s.widgets.push_back(Heading("Label5", nullptr, 475, 395, 55, "Цена :"));
-    s.widgets.push_back({.name = "Label6", .kind = WidgetKind::Label, .left = 535, .top = 395,
-                         .width = 71, .height = 16, .font = kBold13, .color = colors::Black});
-    s.widgets.push_back(Button("Button33", nullptr, 270, 390, 106, 25, "&Ok"));
-    return s;
-  }();
+  // Four panels side by side, each with its heading over eight items in
+  // catalogue order, top to bottom; the price and Ok under them.
+  static const TFormSpec spec{
+      .name = "frmHard",
+      .caption = "Магазин Железа",
+      .width = 664,
+      .height = 426,
+      .borderless = false,
+      .background = colors::Silver,
+      .widgets = {
+          // Processors.
+          {.name = "Panel1", .kind = WidgetKind::Panel, .left = 5, .top = 5, .width = 156,
+           .height = 361, .background = kPanelGrey, .border = true},
+          {.name = "Label1", .kind = WidgetKind::Label, .parent = "Panel1", .left = 5, .top = 12,
+           .width = 146, .height = 16, .caption = "Процессоры", .font = kBold13, .centred = true},
+          {.name = "Button1", .kind = WidgetKind::Button, .parent = "Panel1", .left = 15, .top = 40,
+           .width = 126, .height = 25, .caption = HardItem(1).caption, .handCursor = true},
+          {.name = "Button2", .kind = WidgetKind::Button, .parent = "Panel1", .left = 15, .top = 75,
+           .width = 126, .height = 25, .caption = HardItem(2).caption, .handCursor = true},
+          {.name = "Button3", .kind = WidgetKind::Button, .parent = "Panel1", .left = 15,
+           .top = 110, .width = 126, .height = 25, .caption = HardItem(3).caption,
+           .handCursor = true},
+          {.name = "Button4", .kind = WidgetKind::Button, .parent = "Panel1", .left = 15,
+           .top = 145, .width = 126, .height = 25, .caption = HardItem(4).caption,
+           .handCursor = true},
+          {.name = "Button5", .kind = WidgetKind::Button, .parent = "Panel1", .left = 15,
+           .top = 180, .width = 126, .height = 25, .caption = HardItem(5).caption,
+           .handCursor = true},
+          {.name = "Button6", .kind = WidgetKind::Button, .parent = "Panel1", .left = 15,
+           .top = 215, .width = 126, .height = 25, .caption = HardItem(6).caption,
+           .handCursor = true},
+          {.name = "Button7", .kind = WidgetKind::Button, .parent = "Panel1", .left = 15,
+           .top = 250, .width = 126, .height = 25, .caption = HardItem(7).caption,
+           .handCursor = true},
+          {.name = "Button8", .kind = WidgetKind::Button, .parent = "Panel1", .left = 15,
+           .top = 285, .width = 126, .height = 25, .caption = HardItem(8).caption,
+           .handCursor = true},
+
+          // Hard disks.
+          {.name = "Panel2", .kind = WidgetKind::Panel, .left = 170, .top = 5, .width = 156,
+           .height = 361, .background = kPanelGrey, .border = true},
+          {.name = "Label2", .kind = WidgetKind::Label, .parent = "Panel2", .left = 5, .top = 12,
+           .width = 146, .height = 16, .caption = "Жесткие диски", .font = kBold13,
+           .centred = true},
+          {.name = "Button17", .kind = WidgetKind::Button, .parent = "Panel2", .left = 35,
+           .top = 40, .width = 86, .height = 25, .caption = HardItem(17).caption,
+           .handCursor = true},
+          {.name = "Button19", .kind = WidgetKind::Button, .parent = "Panel2", .left = 35,
+           .top = 75, .width = 86, .height = 25, .caption = HardItem(19).caption,
+           .handCursor = true},
+          {.name = "Button20", .kind = WidgetKind::Button, .parent = "Panel2", .left = 35,
+           .top = 110, .width = 86, .height = 25, .caption = HardItem(20).caption,
+           .handCursor = true},
+          {.name = "Button21", .kind = WidgetKind::Button, .parent = "Panel2", .left = 35,
+           .top = 145, .width = 86, .height = 25, .caption = HardItem(21).caption,
+           .handCursor = true},
+          {.name = "Button22", .kind = WidgetKind::Button, .parent = "Panel2", .left = 35,
+           .top = 180, .width = 86, .height = 25, .caption = HardItem(22).caption,
+           .handCursor = true},
+          {.name = "Button23", .kind = WidgetKind::Button, .parent = "Panel2", .left = 35,
+           .top = 215, .width = 86, .height = 25, .caption = HardItem(23).caption,
+           .handCursor = true},
+          {.name = "Button24", .kind = WidgetKind::Button, .parent = "Panel2", .left = 35,
+           .top = 250, .width = 86, .height = 25, .caption = HardItem(24).caption,
+           .handCursor = true},
+          {.name = "Button18", .kind = WidgetKind::Button, .parent = "Panel2", .left = 35,
+           .top = 285, .width = 86, .height = 25, .caption = HardItem(18).caption,
+           .handCursor = true},
+
+          // Memory.
+          {.name = "Panel3", .kind = WidgetKind::Panel, .left = 335, .top = 5, .width = 156,
+           .height = 361, .background = kPanelGrey, .border = true},
+          {.name = "Label3", .kind = WidgetKind::Label, .parent = "Panel3", .left = 5, .top = 12,
+           .width = 146, .height = 16, .caption = "Память", .font = kBold13, .centred = true},
+          {.name = "Button9", .kind = WidgetKind::Button, .parent = "Panel3", .left = 35, .top = 40,
+           .width = 86, .height = 25, .caption = HardItem(9).caption, .handCursor = true},
+          {.name = "Button14", .kind = WidgetKind::Button, .parent = "Panel3", .left = 35,
+           .top = 75, .width = 86, .height = 25, .caption = HardItem(14).caption,
+           .handCursor = true},
+          {.name = "Button13", .kind = WidgetKind::Button, .parent = "Panel3", .left = 35,
+           .top = 110, .width = 86, .height = 25, .caption = HardItem(13).caption,
+           .handCursor = true},
+          {.name = "Button12", .kind = WidgetKind::Button, .parent = "Panel3", .left = 35,
+           .top = 145, .width = 86, .height = 25, .caption = HardItem(12).caption,
+           .handCursor = true},
+          {.name = "Button11", .kind = WidgetKind::Button, .parent = "Panel3", .left = 35,
+           .top = 180, .width = 86, .height = 25, .caption = HardItem(11).caption,
+           .handCursor = true},
+          {.name = "Button10", .kind = WidgetKind::Button, .parent = "Panel3", .left = 35,
+           .top = 215, .width = 86, .height = 25, .caption = HardItem(10).caption,
+           .handCursor = true},
+          {.name = "Button15", .kind = WidgetKind::Button, .parent = "Panel3", .left = 35,
+           .top = 250, .width = 86, .height = 25, .caption = HardItem(15).caption,
+           .handCursor = true},
+          {.name = "Button16", .kind = WidgetKind::Button, .parent = "Panel3", .left = 35,
+           .top = 285, .width = 86, .height = 25, .caption = HardItem(16).caption,
+           .handCursor = true},
+
+          // The rest: monitor, sound, input, modems and drives.
+          {.name = "Panel4", .kind = WidgetKind::Panel, .left = 500, .top = 5, .width = 156,
+           .height = 361, .background = kPanelGrey, .border = true},
+          {.name = "Label4", .kind = WidgetKind::Label, .parent = "Panel4", .left = 5, .top = 12,
+           .width = 146, .height = 16, .caption = "Разное", .font = kBold13, .centred = true},
+          {.name = "Button25", .kind = WidgetKind::Button, .parent = "Panel4", .left = 17,
+           .top = 40, .width = 121, .height = 25, .caption = HardItem(25).caption,
+           .handCursor = true},
+          {.name = "Button26", .kind = WidgetKind::Button, .parent = "Panel4", .left = 17,
+           .top = 75, .width = 121, .height = 25, .caption = HardItem(26).caption,
+           .handCursor = true},
+          {.name = "Button32", .kind = WidgetKind::Button, .parent = "Panel4", .left = 17,
+           .top = 110, .width = 121, .height = 25, .caption = HardItem(32).caption,
+           .handCursor = true},
+          {.name = "Button31", .kind = WidgetKind::Button, .parent = "Panel4", .left = 17,
+           .top = 145, .width = 121, .height = 25, .caption = HardItem(31).caption,
+           .handCursor = true},
+          {.name = "Button30", .kind = WidgetKind::Button, .parent = "Panel4", .left = 17,
+           .top = 180, .width = 121, .height = 25, .caption = HardItem(30).caption,
+           .handCursor = true},
+          // The ISDN modem is sold only after the 56K one.
+          {.name = "Button29", .kind = WidgetKind::Button, .parent = "Panel4", .left = 17,
+           .top = 215, .width = 121, .height = 25, .caption = HardItem(29).caption,
+           .enabled = false, .handCursor = true},
+          {.name = "Button28", .kind = WidgetKind::Button, .parent = "Panel4", .left = 17,
+           .top = 250, .width = 121, .height = 25, .caption = HardItem(28).caption,
+           .handCursor = true},
+          {.name = "Button27", .kind = WidgetKind::Button, .parent = "Panel4", .left = 17,
+           .top = 285, .width = 121, .height = 25, .caption = HardItem(27).caption,
+           .handCursor = true},
+
+          // The price of the item under the pointer, and Ok.
+          {.name = "Label5", .kind = WidgetKind::Label, .left = 475, .top = 395, .width = 55,
+           .height = 16, .caption = "Цена :", .font = kBold13},
+          {.name = "Label6", .kind = WidgetKind::Label, .left = 535, .top = 395, .width = 71,
+           .height = 16, .font = kBold13, .color = colors::Black},
+          {.name = "Button33", .kind = WidgetKind::Button, .left = 270, .top = 390,
+           .width = 106, .height = 25, .caption = "&Ok", .handCursor = true},
+      }};
   return spec;
 }
 
 const TFormSpec& SoftFormSpec() {
-  static const TFormSpec spec = [] {
-    TFormSpec s{.name = "frmSoft", .caption = "Магазин Софта", .width = 620, .height = 352,
-                .borderless = false, .background = colors::Silver, .widgets = {}};
-    s.widgets = {
-        Heading("Label1", nullptr, 10, 15, 169, "Оперционные системы"),
-        Heading("Label2", nullptr, 205, 15, 38, "Игры"),
-        Heading("Label4", nullptr, 290, 15, 137, "Програмирование"),
-        Heading("Label3", nullptr, 490, 20, 91, "Антивирусы"),
-        Heading("Label5", nullptr, 415, 275, 38, "Цена"),
-        {.name = "Cena", .kind = WidgetKind::Label, .left = 475, .top = 275, .width = 61,
-         .height = 16, .font = kBold13},
-        Button("Button1", nullptr, 215, 305, 181, 31, "&Ok"),
-    };
-    struct Place {
-      int button, left, top;
-    };
-    static constexpr Place places[] = {
-        {2, 45, 45},   {7, 45, 80},   {6, 45, 115},  {5, 45, 150},  {4, 45, 185},
-        {3, 45, 220},  {13, 180, 45}, {12, 180, 100}, {11, 180, 160}, {10, 180, 220},
-        {8, 320, 45},  {20, 320, 80}, {19, 320, 115}, {18, 320, 150}, {17, 320, 185},
-        {16, 320, 220}, {15, 465, 50}, {14, 465, 130}, {9, 465, 215},
-    };
-    for (const Place& p : places) {
-      const TSoftItem& item = SoftItem(p.button);
-      const bool antivirus = p.left == 465;
-      s.widgets.push_back(Button(ButtonName(p.button), nullptr, p.left, p.top,
-                                 antivirus ? 141 : 75, 25, item.caption));
-    }
-    s.tabOrder = {"Button1",  "Button2",  "Button3",  "Button4",  "Button5",
-                  "Button6",  "Button7",  "Button10", "Button11", "Button12",
-                  "Button13", "Button9",  "Button14", "Button15", "Button8",
-                  "Button16", "Button17", "Button18", "Button19", "Button20"};
-    return s;
-  }();
+  // Four columns under their headings: systems, games, programming tools and
+  // antivirus programs; the price and Ok under them.
+  static const TFormSpec spec{
+      .name = "frmSoft",
+      .caption = "Магазин Софта",
+      .width = 620,
+      .height = 352,
+      .borderless = false,
+      .background = colors::Silver,
+      .widgets = {
+          {.name = "Label1", .kind = WidgetKind::Label, .left = 10, .top = 15, .width = 169,
+           .height = 16, .caption = "Оперционные системы", .font = kBold13},
+          {.name = "Label2", .kind = WidgetKind::Label, .left = 205, .top = 15, .width = 38,
+           .height = 16, .caption = "Игры", .font = kBold13},
+          {.name = "Label4", .kind = WidgetKind::Label, .left = 290, .top = 15, .width = 137,
+           .height = 16, .caption = "Програмирование", .font = kBold13},
+          {.name = "Label3", .kind = WidgetKind::Label, .left = 490, .top = 20, .width = 91,
+           .height = 16, .caption = "Антивирусы", .font = kBold13},
+          {.name = "Label5", .kind = WidgetKind::Label, .left = 415, .top = 275, .width = 38,
+           .height = 16, .caption = "Цена", .font = kBold13},
+          {.name = "Cena", .kind = WidgetKind::Label, .left = 475, .top = 275, .width = 61,
+           .height = 16, .font = kBold13},
+          {.name = "Button1", .kind = WidgetKind::Button, .left = 215, .top = 305, .width = 181,
+           .height = 31, .caption = "&Ok", .handCursor = true},
+
+          // Operating systems.
+          {.name = "Button2", .kind = WidgetKind::Button, .left = 45, .top = 45, .width = 75,
+           .height = 25, .caption = SoftItem(2).caption, .handCursor = true},
+          {.name = "Button7", .kind = WidgetKind::Button, .left = 45, .top = 80, .width = 75,
+           .height = 25, .caption = SoftItem(7).caption, .handCursor = true},
+          {.name = "Button6", .kind = WidgetKind::Button, .left = 45, .top = 115, .width = 75,
+           .height = 25, .caption = SoftItem(6).caption, .handCursor = true},
+          {.name = "Button5", .kind = WidgetKind::Button, .left = 45, .top = 150, .width = 75,
+           .height = 25, .caption = SoftItem(5).caption, .handCursor = true},
+          {.name = "Button4", .kind = WidgetKind::Button, .left = 45, .top = 185, .width = 75,
+           .height = 25, .caption = SoftItem(4).caption, .handCursor = true},
+          {.name = "Button3", .kind = WidgetKind::Button, .left = 45, .top = 220, .width = 75,
+           .height = 25, .caption = SoftItem(3).caption, .handCursor = true},
+          // Games.
+          {.name = "Button13", .kind = WidgetKind::Button, .left = 180, .top = 45, .width = 75,
+           .height = 25, .caption = SoftItem(13).caption, .handCursor = true},
+          {.name = "Button12", .kind = WidgetKind::Button, .left = 180, .top = 100, .width = 75,
+           .height = 25, .caption = SoftItem(12).caption, .handCursor = true},
+          {.name = "Button11", .kind = WidgetKind::Button, .left = 180, .top = 160, .width = 75,
+           .height = 25, .caption = SoftItem(11).caption, .handCursor = true},
+          {.name = "Button10", .kind = WidgetKind::Button, .left = 180, .top = 220, .width = 75,
+           .height = 25, .caption = SoftItem(10).caption, .handCursor = true},
+          // Programming tools.
+          {.name = "Button8", .kind = WidgetKind::Button, .left = 320, .top = 45, .width = 75,
+           .height = 25, .caption = SoftItem(8).caption, .handCursor = true},
+          {.name = "Button20", .kind = WidgetKind::Button, .left = 320, .top = 80, .width = 75,
+           .height = 25, .caption = SoftItem(20).caption, .handCursor = true},
+          {.name = "Button19", .kind = WidgetKind::Button, .left = 320, .top = 115, .width = 75,
+           .height = 25, .caption = SoftItem(19).caption, .handCursor = true},
+          {.name = "Button18", .kind = WidgetKind::Button, .left = 320, .top = 150, .width = 75,
+           .height = 25, .caption = SoftItem(18).caption, .handCursor = true},
+          {.name = "Button17", .kind = WidgetKind::Button, .left = 320, .top = 185, .width = 75,
+           .height = 25, .caption = SoftItem(17).caption, .handCursor = true},
+          {.name = "Button16", .kind = WidgetKind::Button, .left = 320, .top = 220, .width = 75,
+           .height = 25, .caption = SoftItem(16).caption, .handCursor = true},
+          // Antivirus programs.
+          {.name = "Button15", .kind = WidgetKind::Button, .left = 465, .top = 50, .width = 141,
+           .height = 25, .caption = SoftItem(15).caption, .handCursor = true},
+          {.name = "Button14", .kind = WidgetKind::Button, .left = 465, .top = 130, .width = 141,
+           .height = 25, .caption = SoftItem(14).caption, .handCursor = true},
+          {.name = "Button9", .kind = WidgetKind::Button, .left = 465, .top = 215, .width = 141,
+           .height = 25, .caption = SoftItem(9).caption, .handCursor = true},
+      },
+      .tabOrder = {"Button1",  "Button2",  "Button3",  "Button4",  "Button5",
+                   "Button6",  "Button7",  "Button10", "Button11", "Button12",
+                   "Button13", "Button9",  "Button14", "Button15", "Button8",
+                   "Button16", "Button17", "Button18", "Button19", "Button20"}};
   return spec;
 }
 
@@ -132,8 +238,10 @@ const TFormSpec& DefectFormSpec() {
           {.name = "Label1", .kind = WidgetKind::Label, .left = 15, .top = 15, .width = 221,
            .height = 31, .caption = "Вам продали бракованный товар\r\nБудете брать еще один",
            .font = {.bold = true}, .color = colors::Maroon, .centred = true},
-          Button("Button1", nullptr, 45, 70, 71, 26, "&Ok"),
-          Button("Button2", nullptr, 130, 70, 71, 26, "&Cancel"),
+          {.name = "Button1", .kind = WidgetKind::Button, .left = 45, .top = 70, .width = 71,
+           .height = 26, .caption = "&Ok", .handCursor = true},
+          {.name = "Button2", .kind = WidgetKind::Button, .left = 130, .top = 70, .width = 71,
+           .height = 26, .caption = "&Cancel", .handCursor = true},
       },
       .resizable = true,
       .defaultButton = "Button1",

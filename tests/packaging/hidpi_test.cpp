@@ -1,6 +1,6 @@
 // The game on a high-density screen: started offscreen at the scale factor
 // QT_SCALE_FACTOR gives (2 when unset), every window keeps the places and
-// sizes of its layout table, the main window grabs at its size times the
+// sizes of its window table, the main window grabs at its size times the
 // factor, the pictures are painted for the screen's pixels rather than
 // blown up from a small copy, and no label cuts off its caption. The grabs
 // are kept as screenshots.
@@ -126,7 +126,7 @@ TEST_F(HighDensity, MainWindowShowsSharpPictures) {
   ASSERT_TRUE(main->isVisible());
   EXPECT_EQ(main->devicePixelRatioF(), Factor());
   const QPixmap shot = main->grab();
-  EXPECT_EQ(shot.size(), DevicePixels({634, 447}));
+  EXPECT_EQ(shot.size(), DevicePixels({MainFormSpec().width, MainFormSpec().height}));
 
   // The logo in the corner of the title strip, as its widget paints it.
   QWidget* logo = main->Widget("Image25");

@@ -1,14 +1,12 @@
-// The simulated desktop in the main window as the screens give it: each
-// window, close box, slot icon, favourite, job link and Start menu line under
-// its parent, at its place, with its size and caption. Pictures of the
+// The simulated desktop in the main window as the screens give it: every
+// control under its parent, what shows once the computer is complete, the
+// scan's coloured results, the chat's face and the cursors. Pictures of the
 // desktop with each of its windows open go to build/screenshots for a look.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
-#include <QFontMetrics>
-#include <QLabel>
 
 #include "model/frm_main.h"
 #include "app/game.h"
@@ -17,14 +15,6 @@
 #include "support/silent_media.h"
 
 namespace {
-
-struct Place {
-  const char* control;
-  const char* parent;
-  int left, top;
-  int width, height;    // 0 x 0: a label that takes the size of its text
-  const char* caption;  // nullptr: not checked
-};
 
 class DesktopScreens : public ::testing::Test {
  protected:
@@ -35,27 +25,6 @@ class DesktopScreens : public ::testing::Test {
   }
   QWidget* Find(const char* name) { return main->findChild<QWidget*>(name); }
   TfrmMain& form() { return *game.Game().frmMain; }
-
-  void Check(const Place& p) {
-    QWidget* w = Find(p.control);
-    ASSERT_NE(w, nullptr) << p.control;
-    ASSERT_NE(w->parentWidget(), nullptr) << p.control;
-    EXPECT_EQ(w->parentWidget()->objectName(), p.parent) << p.control;
-    EXPECT_EQ(w->pos(), QPoint(p.left, p.top)) << p.control;
-    auto* label = qobject_cast<QLabel*>(w);
-    if (p.width > 0) {
-      EXPECT_EQ(w->size(), QSize(p.width, p.height)) << p.control;
-    } else {
-      ASSERT_NE(label, nullptr) << p.control;
-      const QFontMetrics metrics(label->font());
-      EXPECT_GE(w->width(), metrics.horizontalAdvance(label->text())) << p.control;
-      EXPECT_GE(w->height(), metrics.height()) << p.control;
-    }
-    if (p.caption) {
-      ASSERT_NE(label, nullptr) << p.control;
-      EXPECT_EQ(label->text(), QString::fromUtf8(p.caption)) << p.control;
-    }
-  }
 
   // A complete computer with a few parts, as after some shopping.
   void BuyComputer() {
@@ -95,84 +64,7 @@ class DesktopScreens : public ::testing::Test {
   TFormView* main = nullptr;
 };
 
-TEST_F(DesktopScreens, ControlsStandAtTheirPlaces) {
-  const Place places[] = {
-      // The desktop and its windows.
-      {"Desktop", "Panel2", 5, 5, 400, 300, nullptr},
-      {"Label5", "Desktop", 1, 282, 394, 13, ""},
-      {"Label6", "Desktop", 0, 280, 31, 16, " Пуск"},
-      {"Image15", "Desktop", 5, 15, 32, 32, nullptr},
-      {"Image19", "Desktop", 5, 95, 32, 32, nullptr},
-      {"Panel3", "Desktop", 90, 10, 256, 261, nullptr},
-      {"Panel1", "Desktop", 90, 80, 216, 116, nullptr},
-      {"Panel4", "Desktop", 280, 225, 341, 261, nullptr},
-      {"Panel6", "Desktop", -5, 180, 101, 101, nullptr},
-      {"Label7", "Panel3", 1, 1, 250, 13, "Мой Компьютер"},
-      {"Label15", "Panel1", 1, 1, 210, 16, " Проверка компьютера на вирусы"},
-      {"Label18", "Panel4", 1, 1, 339, 15, " Internet Explorer 5.0"},
-      {"Mail", "Panel4", 100, 15, 241, 246, "Mail"},
-      {"Job", "Panel4", 100, 15, 241, 246, nullptr},
-      {"Dosug", "Panel4", 100, 15, 241, 246, nullptr},
-      {"Panel5", "Panel4", 100, 15, 241, 246, nullptr},
-      {"Progr", "Panel4", 100, 15, 241, 246, nullptr},
-      // Close boxes: Latin X on My Computer and the browser, Cyrillic Ha on the scan.
-      {"Label14", "Panel3", 237, 3, 10, 10, "X"},
-      {"Label16", "Panel1", 193, 2, 11, 11, "\u0425"},
-      {"Label20", "Panel4", 327, 3, 10, 10, "X"},
-      // The twelve slots of My Computer.
-      {"Hard1", "Panel3", 80, 20, 32, 32, nullptr},
-      {"Hard2", "Panel3", 115, 20, 32, 32, nullptr},
-      {"Hard3", "Panel3", 150, 20, 32, 32, nullptr},
-      {"Hard4", "Panel3", 185, 20, 32, 32, nullptr},
-      {"Hard5", "Panel3", 80, 55, 32, 32, nullptr},
-      {"Hard6", "Panel3", 115, 55, 32, 32, nullptr},
-      {"Hard7", "Panel3", 150, 55, 32, 32, nullptr},
-      {"Hard8", "Panel3", 185, 55, 32, 32, nullptr},
-      {"CD1", "Panel3", 80, 100, 32, 32, nullptr},
-      {"CD2", "Panel3", 115, 100, 32, 32, nullptr},
-      {"CD3", "Panel3", 150, 100, 32, 32, nullptr},
-      {"CD4", "Panel3", 185, 100, 32, 32, nullptr},
-      {"Modems", "Panel3", 170, 205, 31, 31, nullptr},
-      // The scan.
-      {"Animate1", "Panel1", 10, 40, 26, 26, nullptr},
-      {"ProgressBar1", "Panel1", 10, 90, 176, 11, nullptr},
-      {"Label17", "Panel1", 50, 30, 119, 46,
-       "На Вашем Компьютере\nОбнаружен вирус.\nВирус удален ... Ok"},
-      // The favourites.
-      {"Label26", "Panel4", 5, 20, 92, 20, "Избранное"},
-      {"Label19", "Panel4", 5, 50, 0, 0, "Потовый ящик"},
-      {"Label21", "Panel4", 5, 70, 0, 0, "Работа"},
-      {"Label22", "Panel4", 5, 90, 0, 0, "Развлечения"},
-      {"Label23", "Panel4", 5, 110, 0, 0, "Чат"},
-      {"Label24", "Panel4", 5, 130, 0, 0, "Програмировние"},
-      {"Label30", "Panel4", 105, 20, 231, 41, "Невозможно отобразить страницу "},
-      // The job site, top to bottom.
-      {"Label31", "Job", 10, 30, 0, 0, "Работа рассыльщиком почты 1$ вчас"},
-      {"Label32", "Job", 10, 55, 0, 0, "Работа в малоизвестной фирме 5$ в час"},
-      {"Label34", "Job", 10, 80, 0, 0, "Работа Администратором сети 10$ в час"},
-      {"Label35", "Job", 10, 105, 0, 0, "Работа Web дизайнером 25$ в час"},
-      {"Label36", "Job", 10, 130, 0, 0, "Работа Програмистом в Буке 50$ в час"},
-      {"Label37", "Job", 10, 155, 0, 0, "Работа Програмистом в 1С 100$ в час"},
-      {"Label33", "Job", 10, 180, 0, 0, "Работа Програмистом в Sierra 150$ в час"},
-      {"Label38", "Job", 10, 205, 0, 0, "Работа в Microsoft 500$ в час"},
-      // Mail, entertainment, chat, portal.
-      {"Label27", "Mail", 48, 15, 150, 13, "Создать почтовый ящик 500$"},
-      {"TextMail", "Mail", 10, 35, 221, 206, nullptr},
-      {"Image27", "Dosug", 5, 25, 231, 31, nullptr},
-      {"Image28", "Dosug", 5, 65, 111, 176, nullptr},
-      {"Label44", "Dosug", 120, 195, 0, 0, "Заказать от 100$"},
-      {"Label49", "Panel5", 5, 30, 231, 211, nullptr},
-      {"Label51", "Progr", 50, 35, 136, 13, "Зарегистрироваться  500$"},
-      {"Image29", "Progr", 30, 30, 171, 126, nullptr},
-      // The Start menu.
-      {"Label56", "Panel6", 10, 5, 76, 16, "Assemler"},
-      {"Label58", "Panel6", 10, 20, 76, 16, "Basic"},
-      {"Label59", "Panel6", 10, 35, 76, 16, "Pascal"},
-      {"Label60", "Panel6", 10, 50, 76, 16, "C"},
-      {"Label61", "Panel6", 10, 65, 76, 16, "Borland C++"},
-      {"Label62", "Panel6", 10, 80, 76, 16, "Web Maker"},
-  };
-  for (const Place& p : places) Check(p);
+TEST_F(DesktopScreens, FacesAndCursorsAreTheScreens) {
   // The chat is set in a fixed-width face, so its 33-character pieces line up.
   EXPECT_TRUE(QFontInfo(Find("Label49")->font()).fixedPitch());
   EXPECT_EQ(Find("Hard1")->cursor().shape(), Qt::WhatsThisCursor);

@@ -3,13 +3,10 @@
 #include <array>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "core/control.h"
 #include "model/frm_main.h"
 #include "model/game_model.h"
-#include "model/hard_catalogue.h"
-#include "model/soft_catalogue.h"
 
 namespace {
 
@@ -32,64 +29,67 @@ struct TShape<std::array<std::string, N>> : TShapeOf<FieldType::Text, static_cas
 template <auto Member>
 using TShapeOfMember = TShape<std::remove_cvref_t<decltype(std::declval<S&>().*Member)>>;
 
-template <auto Member> TFieldCell MemberCell(S& s, int index) {
+// Element index of a member in a state, const when the state is.
+template <auto Member> auto& ElementOf(auto& s, int index) {
   if constexpr (TShapeOfMember<Member>::numbered)
-    return TFieldCell(&(s.*Member)[static_cast<size_t>(index)]);
+    return (s.*Member)[static_cast<size_t>(index)];
   else
-    return TFieldCell(&(s.*Member));
+    return s.*Member;
+}
+
+template <auto Member> TFieldCell MemberCell(S& s, int index) {
+  return TFieldCell(&ElementOf<Member>(s, index));
+}
+
+template <auto Member> TFieldReader MemberReader(const S& s, int index) {
+  return TFieldReader(&ElementOf<Member>(s, index));
 }
 
 // A row for a member of the state; its type and count come from the member.
 template <auto Member>
-constexpr TGameField Row(const char* name, TFieldValue start, std::optional<TFieldValue> newGame,
-                         TSaveSlot save = {}) {
+constexpr TGameField Row(const char* name, TFieldValue start, std::optional<TFieldValue> newGame) {
   using Shape = TShapeOfMember<Member>;
-  return {name, Shape::type, Shape::count, Shape::numbered, &MemberCell<Member>, start, newGame,
-          save};
+  return {name,  Shape::type, Shape::count, Shape::numbered, &MemberCell<Member>, &MemberReader<Member>,
+          start, newGame};
 }
-
-constexpr TSaveSlot Saved(SaveCode code, uint8_t offset, uint8_t width = 1) {
-  return {code, offset, width};
-}
-constexpr TSaveSlot SavedFlag(uint8_t offset) { return Saved(SaveCode::Flag, offset); }
 
 // clang-format off
 constexpr TGameField kFields[] = {
     // Money and time
-    Row<&S::Money>("Money",                 12000, 12000, Saved(SaveCode::Signed32, 29, 4)),
-    Row<&S::BankBalance>("BankBalance",     0, 0,         Saved(SaveCode::Narrow, 35, 2)),
-    Row<&S::Wage>("Wage",                   0, kKept,     Saved(SaveCode::Narrow, 37)),
-    Row<&S::Mood>("Mood",                   101, 100,     Saved(SaveCode::Narrow, 33)),
-    Row<&S::Experience>("Experience",       0, 0,         Saved(SaveCode::Narrow, 34)),
+    Row<&S::Money>("Money",                 12000, 12000),
+    Row<&S::BankBalance>("BankBalance",     0, 0),
+    Row<&S::Wage>("Wage",                   0, kKept),
+    Row<&S::Mood>("Mood",                   101, 100),
+    Row<&S::Experience>("Experience",       0, 0),
     Row<&S::ShopPrice>("ShopPrice",         0, kKept),
     // Internet and leisure
-    Row<&S::HasMailbox>("HasMailbox",       0, 0,         SavedFlag(41)),
-    Row<&S::PortalMember>("PortalMember",   0, 0,         SavedFlag(40)),
-    Row<&S::TopJobInvited>("TopJobInvited", 0, kKept,     SavedFlag(0)),
-    Row<&S::DiscoVisits>("DiscoVisits",     0, kKept,     Saved(SaveCode::Narrow, 2)),
-    Row<&S::HasGirlfriend>("HasGirlfriend", 0, kKept,     SavedFlag(1)),
-    Row<&S::Infected>("Infected",           0, kKept,     SavedFlag(38)),
-    Row<&S::SiteCatch>("SiteCatch",         0, kKept,     SavedFlag(39)),
+    Row<&S::HasMailbox>("HasMailbox",       0, 0),
+    Row<&S::PortalMember>("PortalMember",   0, 0),
+    Row<&S::TopJobInvited>("TopJobInvited", 0, kKept),
+    Row<&S::DiscoVisits>("DiscoVisits",     0, kKept),
+    Row<&S::HasGirlfriend>("HasGirlfriend", 0, kKept),
+    Row<&S::Infected>("Infected",           0, kKept),
+    Row<&S::SiteCatch>("SiteCatch",         0, kKept),
     // The computer. A new game clears the system before the disk slots.
-    Row<&S::HasMonitor>("HasMonitor",       0, kKept,     SavedFlag(9)),
-    Row<&S::HasProcessor>("HasProcessor",   0, kKept,     SavedFlag(7)),
-    Row<&S::ProcessorName>("ProcessorName", "", kKept,    Saved(SaveCode::ProcessorCode, 28)),
-    Row<&S::OsName>("OsName",               "", "",       Saved(SaveCode::SystemCode, 27)),
-    Row<&S::HasHardDisk>("HasHardDisk",     0, kKept,     SavedFlag(6)),
-    Row<&S::HardDiskSlots>("HardDiskSlots", "", "",       Saved(SaveCode::DiskCode, 19)),
-    Row<&S::HasMemory>("HasMemory",         0, kKept,     SavedFlag(3)),
-    Row<&S::MemoryMb>("MemoryMb",           0, kKept,     Saved(SaveCode::Narrow, 14)),
-    Row<&S::HasMouseKeyboard>("HasMouseKeyboard", 0, kKept, SavedFlag(5)),
-    Row<&S::HasCdRom>("HasCdRom",           0, kKept,     SavedFlag(8)),
-    Row<&S::CdRomSlots>("CdRomSlots",       "", kKept,    Saved(SaveCode::CdPresence, 15)),
-    Row<&S::HasSoundCard>("HasSoundCard",   0, kKept,     SavedFlag(4)),
-    Row<&S::HasSpeakers>("HasSpeakers",     0, kKept,     SavedFlag(10)),
-    Row<&S::HasModem>("HasModem",           0, kKept,     SavedFlag(11)),
-    Row<&S::HasAntivirus>("HasAntivirus",   0, kKept,     SavedFlag(12)),
-    Row<&S::HasDoom3>("HasDoom3",           0, kKept,     SavedFlag(13)),
+    Row<&S::HasMonitor>("HasMonitor",       0, kKept),
+    Row<&S::HasProcessor>("HasProcessor",   0, kKept),
+    Row<&S::ProcessorName>("ProcessorName", "", kKept),
+    Row<&S::OsName>("OsName",               "", ""),
+    Row<&S::HasHardDisk>("HasHardDisk",     0, kKept),
+    Row<&S::HardDiskSlots>("HardDiskSlots", "", ""),
+    Row<&S::HasMemory>("HasMemory",         0, kKept),
+    Row<&S::MemoryMb>("MemoryMb",           0, kKept),
+    Row<&S::HasMouseKeyboard>("HasMouseKeyboard", 0, kKept),
+    Row<&S::HasCdRom>("HasCdRom",           0, kKept),
+    Row<&S::CdRomSlots>("CdRomSlots",       "", kKept),
+    Row<&S::HasSoundCard>("HasSoundCard",   0, kKept),
+    Row<&S::HasSpeakers>("HasSpeakers",     0, kKept),
+    Row<&S::HasModem>("HasModem",           0, kKept),
+    Row<&S::HasAntivirus>("HasAntivirus",   0, kKept),
+    Row<&S::HasDoom3>("HasDoom3",           0, kKept),
     // Assembler, Basic, Pascal, C, Borland C++, Web Maker: held by the Start
     // menu labels, which the main window creates hidden.
-    {"LanguageInstalled", FieldType::Flag, 6, true, nullptr, 0, 0, SavedFlag(42)},
+    {"LanguageInstalled", FieldType::Flag, 6, true, nullptr, nullptr, 0, 0},
     // Values of the running program, not part of a saved game
     Row<&S::ChurnCounter>("ChurnCounter",   0, kKept),
     Row<&S::DefectRetry>("DefectRetry",     0, kKept),
@@ -100,24 +100,6 @@ constexpr TGameField kFields[] = {
 };
 // clang-format on
 
-std::vector<std::string> WithNone(std::vector<std::string> texts) {
-  texts.insert(texts.begin(), "");
-  return texts;
-}
-
-std::vector<std::string> HardTexts(HardGroup group) {
-  std::vector<std::string> texts;
-  for (const THardItem& item : HardItemsOf(group)) texts.push_back(item.text);
-  return WithNone(std::move(texts));
-}
-
-std::vector<std::string> SystemTexts() {
-  std::vector<std::string> texts;
-  for (const TSoftItem& item : SoftCatalogue())
-    if (item.kind == SoftKind::System) texts.push_back(item.caption);
-  return WithNone(std::move(texts));
-}
-
 }  // namespace
 
 TGameState::TGameState() {
@@ -126,12 +108,25 @@ TGameState::TGameState() {
       for (int i = 0; i < f.count; ++i) f.cell(*this, i).Set(f.start);
 }
 
-int64_t TFieldCell::Number() const {
-  if (auto* const* n = std::get_if<int32_t*>(&place_)) return **n;
-  if (auto* const* f = std::get_if<Flag*>(&place_)) return **f;
-  if (auto* const* label = std::get_if<TControl*>(&place_)) return (*label)->Visible() ? 1 : 0;
+int64_t TFieldReader::Number() const {
+  if (auto* const* n = std::get_if<const int32_t*>(&place_)) return **n;
+  if (auto* const* f = std::get_if<const Flag*>(&place_)) return **f;
+  if (auto* const* label = std::get_if<const TControl*>(&place_))
+    return (*label)->Visible() ? 1 : 0;
   return 0;
 }
+
+const std::string& TFieldReader::Text() const {
+  static const std::string kNone;
+  auto* const* t = std::get_if<const std::string*>(&place_);
+  return t ? **t : kNone;
+}
+
+TFieldReader TFieldCell::Reader() const {
+  return std::visit([](auto* place) { return TFieldReader(place); }, place_);
+}
+
+int64_t TFieldCell::Number() const { return Reader().Number(); }
 
 void TFieldCell::SetNumber(int64_t v) const {
   if (auto* const* n = std::get_if<int32_t*>(&place_)) **n = static_cast<int32_t>(v);
@@ -139,11 +134,7 @@ void TFieldCell::SetNumber(int64_t v) const {
   if (auto* const* label = std::get_if<TControl*>(&place_)) (*label)->SetVisible(v != 0);
 }
 
-const std::string& TFieldCell::Text() const {
-  static const std::string kNone;
-  auto* const* t = std::get_if<std::string*>(&place_);
-  return t ? **t : kNone;
-}
+const std::string& TFieldCell::Text() const { return Reader().Text(); }
 
 void TFieldCell::SetText(std::string_view v) const {
   if (auto* const* t = std::get_if<std::string*>(&place_)) (*t)->assign(v);
@@ -158,9 +149,22 @@ void TFieldCell::Set(const TFieldValue& v) const {
 
 std::span<const TGameField> GameFields() { return kFields; }
 
+const TGameField* FindField(std::string_view name) {
+  for (const TGameField& f : kFields)
+    if (name == f.name) return &f;
+  return nullptr;
+}
+
 TFieldCell CellOf(TGameModel& game, const TGameField& field, int index) {
   if (field.cell) return field.cell(game.GameState, index);
   return TFieldCell(&game.frmMain->LanguageLabel(index + 1));
+}
+
+TFieldReader CellOf(const TGameModel& game, const TGameField& field, int index) {
+  if (field.read) return field.read(game.GameState, index);
+  const TfrmMain& main = *game.frmMain;
+  const TControl& label = main.LanguageLabel(index + 1);
+  return TFieldReader(&label);
 }
 
 void ResetForNewGame(TGameModel& game, FieldHolder holder) {
@@ -170,17 +174,3 @@ void ResetForNewGame(TGameModel& game, FieldHolder holder) {
     for (int i = 0; i < f.count; ++i) CellOf(game, f, i).Set(*f.newGame);
   }
 }
-
-std::span<const std::string> CodeTexts(SaveCode code) {
-  static const std::vector<std::string> kDisks = HardTexts(HardGroup::HardDisk);
-  static const std::vector<std::string> kProcessors = HardTexts(HardGroup::Processor);
-  static const std::vector<std::string> kSystems = SystemTexts();
-  switch (code) {
-    case SaveCode::DiskCode: return kDisks;
-    case SaveCode::ProcessorCode: return kProcessors;
-    case SaveCode::SystemCode: return kSystems;
-    default: return {};
-  }
-}
-
-const char* CdRomText() { return HardItemsOf(HardGroup::CdRom).front().text; }

@@ -84,15 +84,12 @@ void TGameModel::GameOver() {
 void TGameModel::PlayMusic() {
   IMediaPlayer& player = Platform.Media();
   if (GameState.MusicStarted == 0) {
-    // The failure is on the screen already and would only come again.
-    if (musicErrorShown_ && player.RemembersFailure()) return;
+    // When to try and whether to tell: core/music_retry.h.
+    if (!musicTries_.ShouldOpen(player)) return;
     try {
       player.Open(kMusicFile);
     } catch (const TMediaError&) {
-      // Every Sound tick tries again; only the first failure is reported, so
-      // a missing file does not stack a new error box every second.
-      if (musicErrorShown_) return;
-      musicErrorShown_ = true;
+      if (!musicTries_.ShouldTell()) return;
       throw;
     }
     player.Play();

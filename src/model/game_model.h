@@ -6,6 +6,7 @@
 
 #include "model/game_state.h"
 #include "core/modal_guard.h"
+#include "core/music_retry.h"
 #include "core/random_state.h"
 
 class IPlatform;
@@ -66,5 +67,5 @@ class TGameModel {
   std::unique_ptr<TBRC> BRC;
 
  private:
-  bool musicErrorShown_ = false;
+  TMusicTries musicTries_;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // Every variable of a game in one record. Which values the fields start
-// with, which a new game resets, how scenario paths name them and where the
-// save file keeps them is said once, in the field table (model/game_fields.h);
-// the constructor gives every field its program-start value from there.
+// with, which a new game resets and how scenario paths name them is said
+// once, in the field table (model/game_fields.h); the constructor gives every
+// field its program-start value from there. Where the save file keeps them is
+// the save record's (persistence/save_record.h).
 // Texts are UTF-8; "" means none. Flags hold 0 or 1.
 #include <array>
 #include <cstdint>

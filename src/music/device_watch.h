@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "music/remembered_failure.h"
+#include "core/music_retry.h"
 
 namespace music {
 
@@ -28,8 +28,8 @@ class TDeviceWatch {
 
   // `frames`: the sound the device has taken so far, any running count.
   // Rebuilds the driver when the count has stood still for kDeviceStall, and
-  // not sooner than kDeviceRetry after the last rebuild, which keeps a
-  // missing device from being tried every second. True when it rebuilt.
+  // not sooner than kMusicDeviceRetry after the last rebuild, the pace at
+  // which a missing device is tried (core/music_retry.h). True when it rebuilt.
   bool Look(TClock::time_point now, int64_t frames) {
     if (!lastFrames_ || frames != *lastFrames_) {
       lastFrames_ = frames;
@@ -37,7 +37,7 @@ class TDeviceWatch {
       return false;
     }
     if (now - movedAt_ < kDeviceStall) return false;
-    if (rebuiltAt_ && now - *rebuiltAt_ < kDeviceRetry) return false;
+    if (rebuiltAt_ && now - *rebuiltAt_ < kMusicDeviceRetry) return false;
     rebuiltAt_ = now;
     rebuild_();
     return true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/music_retry.h"
 #include "music/device_driver.h"
 #include "music/fluid_common.h"
 #include "music/sound_setup.h"
@@ -43,9 +44,6 @@ TFluidMediaPlayer::~TFluidMediaPlayer() = default;
 
 void TFluidMediaPlayer::Open(const std::string& relativePath) {
   impl_.reset();
-  // Without a sound card the game asks again every second: answer from
-  // memory until kDeviceRetry has passed.
-  deviceFailure_.ThrowIfRecent(TRememberedFailure::TClock::now());
   QuietAudioLibraries();
   ForgetSynthErrors();
 
@@ -65,7 +63,7 @@ void TFluidMediaPlayer::Open(const std::string& relativePath) {
   if (output_ == TAudioOutput::Device) {
     ForgetAlsaConfigurationIfSoundSetupChanged();
     TDriverPtr probe(new_fluid_audio_driver2(impl->Settings.get(), &TImpl::Silence, nullptr));
-    if (!probe) deviceFailure_.Fail(DeviceError(impl->Settings.get()), TRememberedFailure::TClock::now());
+    if (!probe) throw TMediaDeviceError(DeviceError(impl->Settings.get()));
   }
   impl->Synth = NewSynth(impl->Settings.get());
   double sampleRate = kRenderSampleRate;
@@ -73,8 +71,7 @@ void TFluidMediaPlayer::Open(const std::string& relativePath) {
   impl->Sequencer = std::make_unique<TMidiSequencer>(std::move(midi.Sequence), sampleRate);
   if (output_ == TAudioOutput::Device) {
     impl->Device = std::make_unique<TDeviceDriver>(impl->Settings, impl->Synth.get(), impl->Sequencer.get());
-    if (!impl->Device->Start()) deviceFailure_.Fail(DeviceError(impl->Settings.get()), TRememberedFailure::TClock::now());
-    deviceFailure_.Forget();
+    if (!impl->Device->Start()) throw TMediaDeviceError(DeviceError(impl->Settings.get()));
   }
 
   LoadSoundFont(impl->Synth.get(), FindGeneralMidiSoundFont());
@@ -91,10 +88,6 @@ int64_t TFluidMediaPlayer::Position() {
   if (!impl_) return 0;
   if (impl_->Device) impl_->Device->Look(TDeviceWatch::TClock::now());
   return impl_->Sequencer->Position();
-}
-
-bool TFluidMediaPlayer::RemembersFailure() const {
-  return deviceFailure_.IsRecent(TRememberedFailure::TClock::now());
 }
 
 std::vector<float> TFluidMediaPlayer::Render(double seconds) {

@@ -9,7 +9,6 @@
 #include "core/platform.h"
 #include "music/midi_file.h"
 #include "music/offline_render.h"
-#include "music/remembered_failure.h"
 
 enum class TAudioOutput {
   Device,   // the sound card, through FluidSynth's default audio driver
@@ -28,13 +27,11 @@ class TFluidMediaPlayer : public IMediaPlayer {
   // paths start at the working directory), starts the synthesiser, loads the
   // soundfont and opens the audio device. Closes a piece opened before.
   // Throws TMediaError naming the cause: the file is missing or is not a MIDI
-  // file, no soundfont, no audio device.
-  // The game opens again every second while it has no music. The device (the
-  // ALSA driver's default device) is tried before the synthesiser is built;
-  // after it failed, Open throws that same error at once, touching nothing,
-  // until music::kDeviceRetry has passed. Music still starts on its own once
-  // a device appears, kDeviceRetry later at most. A file that failed is not
-  // read again while stat shows it unchanged (TMidiFileSource).
+  // file, no soundfont; TMediaDeviceError: no audio device. The device (the
+  // ALSA driver's default device) is tried before the synthesiser is built,
+  // at every Open: when it is tried again is the game's side's to say
+  // (core/music_retry.h). A file that failed is not read again while stat
+  // shows it unchanged (TMidiFileSource).
   void Open(const std::string& relativePath) override;
   // Plays on from the current position and returns at once; a piece standing
   // at its end starts again from the beginning. Does nothing before Open.
@@ -46,7 +43,6 @@ class TFluidMediaPlayer : public IMediaPlayer {
   // audio driver again when it has stopped (music::TDeviceWatch): music that
   // stopped with its sound server comes back with it, without a word.
   int64_t Position() override;
-  bool RemembersFailure() const override;
 
   // Offline output only: synthesises the next `seconds` of sound and returns
   // it as interleaved stereo at kRenderSampleRate. Empty otherwise.
@@ -56,8 +52,6 @@ class TFluidMediaPlayer : public IMediaPlayer {
   struct TImpl;
   TAudioOutput output_;
   std::unique_ptr<TImpl> impl_;
-  // The last failure of the audio device.
-  music::TRememberedFailure deviceFailure_;
   // The music file, and the error it gave while it stays unchanged.
   TMidiFileSource files_;
 };

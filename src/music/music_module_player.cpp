@@ -42,15 +42,20 @@ TMusicModulePlayer::TMusicModulePlayer(std::string modulePath, TDeviceProbe prob
 TMusicModulePlayer::~TMusicModulePlayer() = default;
 
 void TMusicModulePlayer::Open(const std::string& relativePath) {
+  if (!moduleError_.empty()) throw TMediaError(moduleError_);
+  deviceFailure_.ThrowIfRecent(now_());
   if (!player_) {
-    if (!moduleError_.empty()) throw TMediaError(moduleError_);
-    deviceFailure_.ThrowIfRecent(now_());
     const std::string why = probe_();
     if (!why.empty()) deviceFailure_.Fail(why, now_());
     deviceFailure_.Forget();
     LoadModule();
   }
-  player_->Open(relativePath);
+  try {
+    player_->Open(relativePath);
+  } catch (const TMediaDeviceError& e) {
+    deviceFailure_.Fail(e.what(), now_());
+  }
+  deviceFailure_.Forget();
 }
 
 void TMusicModulePlayer::LoadModule() {
@@ -76,7 +81,6 @@ int64_t TMusicModulePlayer::Length() { return player_ ? player_->Length() : 0; }
 int64_t TMusicModulePlayer::Position() { return player_ ? player_->Position() : 0; }
 
 bool TMusicModulePlayer::RemembersFailure() const {
-  if (player_) return player_->RemembersFailure();
   return !moduleError_.empty() || deviceFailure_.IsRecent(now_());
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/platform.h"
-#include "music/remembered_failure.h"
+#include "core/music_retry.h"
 
 // The one function the module exports: a new player for the sound card.
 extern "C" {
@@ -21,21 +21,22 @@ class TMusicModulePlayer : public IMediaPlayer {
  public:
   // Tries the audio device; "" when it opens, otherwise why not, for the player.
   using TDeviceProbe = std::function<std::string()>;
-  using TClock = std::function<music::TRememberedFailure::TClock::time_point()>;
+  using TClock = std::function<TRememberedFailure::TClock::time_point()>;
 
   // Cheap: nothing is loaded and no device is touched before Open.
   explicit TMusicModulePlayer(std::string modulePath = BesideProgram(),
                               TDeviceProbe probe = ProbeDefaultDevice,
-                              TClock now = music::TRememberedFailure::TClock::now);
+                              TClock now = TRememberedFailure::TClock::now);
   ~TMusicModulePlayer() override;
   TMusicModulePlayer(const TMusicModulePlayer&) = delete;
   TMusicModulePlayer& operator=(const TMusicModulePlayer&) = delete;
 
-  // Before the module is loaded: tries the device (a failure is answered from
-  // memory for music::kDeviceRetry), then loads the module. From then on the
-  // module's player does all. Throws TMediaError: no device, the module
-  // cannot be loaded (said again at every Open, never retried), or whatever
-  // the module's player says.
+  // Before the module is loaded: tries the device, then loads the module;
+  // from then on the module's player opens the music. A failed device, ours
+  // or the one the module's player reports, is answered from memory for
+  // kMusicDeviceRetry (core/music_retry.h says why). Throws TMediaError: no
+  // device, the module cannot be loaded (said again at every Open, never
+  // retried), or whatever the module's player says.
   void Open(const std::string& relativePath) override;
   // As the module's player; nothing before the module is loaded.
   void Play() override;
@@ -55,7 +56,7 @@ class TMusicModulePlayer : public IMediaPlayer {
   std::string modulePath_;
   TDeviceProbe probe_;
   TClock now_;
-  music::TRememberedFailure deviceFailure_;
+  TRememberedFailure deviceFailure_;
   std::string moduleError_;
   std::unique_ptr<IMediaPlayer> player_;
 };

@@ -1,6 +1,7 @@
 #include "persistence/save_file.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "model/frm_main.h"
 #include "model/game_fields.h"
 #include "model/game_model.h"
+#include "persistence/save_record.h"
 
 namespace {
 
@@ -16,42 +18,26 @@ const char* const kLoadFailed = "Ошибка загрузки игры";
 const char* const kSaveFailed = "Ошибка записи карты игры в файл `SaveGave.sav` ERROR";
 constexpr char kExtensionTag[4] = {'K', 'V', 'X', '1'};
 
-// One saved element of a field, at its place in the record.
-struct TSavedCell {
-  const TGameField* field;
-  int index;
-  size_t offset;
-};
+constexpr size_t kExtensionSize = 4 + 4 * kNarrowNumbers + 4;
 
-// Every saved element, in record order.
-const std::vector<TSavedCell>& SavedCells() {
-  static const std::vector<TSavedCell> cells = [] {
-    std::vector<TSavedCell> all;
-    for (const TGameField& f : GameFields())
-      for (int i = 0; f.save.code != SaveCode::None && i < f.count; ++i)
-        all.push_back({&f, i, f.save.offset + static_cast<size_t>(i) * f.save.width});
-    std::sort(all.begin(), all.end(),
-              [](const TSavedCell& a, const TSavedCell& b) { return a.offset < b.offset; });
-    return all;
-  }();
-  return cells;
+// The field a row names. Every row names an element of one of the field
+// table's fields (the unit tests walk the rows); one that does not is a slip
+// of the table.
+const TGameField& FieldOf(const TRecordRow& row) {
+  const TGameField* field = FindField(row.field);
+  if (!field || row.index >= field->count) std::abort();
+  return *field;
 }
 
-// The narrow numbers, in record order, which is the extension's order.
-const std::vector<TSavedCell>& NarrowCells() {
-  static const std::vector<TSavedCell> cells = [] {
-    std::vector<TSavedCell> narrow;
-    for (const TSavedCell& c : SavedCells())
-      if (c.field->save.code == SaveCode::Narrow) narrow.push_back(c);
-    return narrow;
-  }();
-  return cells;
+TFieldReader CellAt(const TGameModel& game, const TRecordRow& row) {
+  return CellOf(game, FieldOf(row), row.index);
 }
 
-size_t ExtensionSize() { return 4 + 4 * NarrowCells().size() + 4; }
+TFieldCell CellAt(TGameModel& game, const TRecordRow& row) {
+  return CellOf(game, FieldOf(row), row.index);
+}
 
-
-int64_t NarrowMax(const TSavedCell& c) { return c.field->save.width == 1 ? 0xFF : 0xFFFF; }
+int64_t NarrowMax(const TRecordRow& row) { return row.width == 1 ? 0xFF : 0xFFFF; }
 
 uint8_t CodeOf(std::span<const std::string> texts, const std::string& text) {
   for (size_t i = 0; i < texts.size(); ++i)
@@ -78,48 +64,50 @@ uint32_t Crc32(std::string_view data) {
   return ~crc;
 }
 
-int32_t RecordValue(const TRecord& r, const TSavedCell& c) {
-  return static_cast<int32_t>(GetLE(&r[c.offset], c.field->save.width));
+int32_t RecordValue(const TRecord& r, const TRecordRow& row) {
+  return static_cast<int32_t>(GetLE(&r[row.offset], row.width));
 }
 
-void PutRecord(TRecord& r, const TSavedCell& c, uint32_t v) {
-  for (int i = 0; i < c.field->save.width; ++i) r[c.offset + i] = (v >> (8 * i)) & 0xFF;
+void PutRecord(TRecord& r, const TRecordRow& row, uint32_t v) {
+  for (int i = 0; i < row.width; ++i) r[row.offset + i] = (v >> (8 * i)) & 0xFF;
 }
 
-bool Fits(const TSavedCell& c, int64_t v) { return v >= 0 && v <= NarrowMax(c); }
+bool Fits(const TRecordRow& row, int64_t v) { return v >= 0 && v <= NarrowMax(row); }
 
-TRecord BuildRecord(TGameModel& game) {
+// The encoder: the record of a game, row by row.
+TRecord BuildRecord(const TGameModel& game) {
   TRecord r{};
-  for (const TSavedCell& c : SavedCells()) {
-    const TFieldCell cell = CellOf(game, *c.field, c.index);
-    uint8_t& at = r[c.offset];
-    switch (const SaveCode code = c.field->save.code) {
+  for (const TRecordRow& row : kSaveRecord) {
+    const TFieldReader cell = CellAt(game, row);
+    uint8_t& at = r[row.offset];
+    switch (row.code) {
       case SaveCode::Flag: at = cell.Number() != 0 ? 1 : 0; break;
       case SaveCode::Narrow:
-        PutRecord(r, c, static_cast<uint32_t>(std::clamp(cell.Number(), int64_t{0}, NarrowMax(c))));
+        PutRecord(r, row,
+                  static_cast<uint32_t>(std::clamp(cell.Number(), int64_t{0}, NarrowMax(row))));
         break;
-      case SaveCode::Signed32: PutRecord(r, c, static_cast<uint32_t>(cell.Number())); break;
+      case SaveCode::Signed32: PutRecord(r, row, static_cast<uint32_t>(cell.Number())); break;
       case SaveCode::CdPresence: at = cell.Text().empty() ? 0 : 1; break;
       case SaveCode::DiskCode:
       case SaveCode::SystemCode:
-      case SaveCode::ProcessorCode: at = CodeOf(CodeTexts(code), cell.Text()); break;
-      case SaveCode::None: break;
+      case SaveCode::ProcessorCode: at = CodeOf(CodeTexts(row.code), cell.Text()); break;
     }
   }
   return r;
 }
 
 std::optional<std::vector<int32_t>> ReadExtension(std::string_view rest, const TRecord& r) {
-  const size_t size = ExtensionSize();
+  const size_t size = kExtensionSize;
   if (rest.size() < size || rest.substr(0, 4) != std::string_view(kExtensionTag, 4))
     return std::nullopt;
   const auto* p = reinterpret_cast<const uint8_t*>(rest.data());
   if (GetLE(p + size - 4, 4) != Crc32(rest.substr(0, size - 4))) return std::nullopt;
   std::vector<int32_t> values;
-  for (const TSavedCell& c : NarrowCells()) {
+  for (const TRecordRow& row : kSaveRecord) {
+    if (row.code != SaveCode::Narrow) continue;
     values.push_back(static_cast<int32_t>(GetLE(p + 4 + 4 * values.size(), 4)));
     // An extension that disagrees with its record belongs to another save.
-    if (std::clamp<int64_t>(values.back(), 0, NarrowMax(c)) != RecordValue(r, c))
+    if (std::clamp<int64_t>(values.back(), 0, NarrowMax(row)) != RecordValue(r, row))
       return std::nullopt;
   }
   return values;
@@ -127,11 +115,9 @@ std::optional<std::vector<int32_t>> ReadExtension(std::string_view rest, const T
 
 }  // namespace
 
-size_t LargestSaveBytes() { return 2 * kRecordSize + ExtensionSize(); }
+size_t LargestSaveBytes() { return 2 * kRecordSize + kExtensionSize; }
 
-std::string EncodeSave(const TGameModel& saved) {
-  // Saving only reads the cells it is given.
-  TGameModel& game = const_cast<TGameModel&>(saved);
+std::string EncodeSave(const TGameModel& game) {
   const TRecord r = BuildRecord(game);
   std::string out;
   for (uint8_t b : r) {
@@ -140,9 +126,10 @@ std::string EncodeSave(const TGameModel& saved) {
   }
   std::string ext(kExtensionTag, 4);
   bool allFit = true;
-  for (const TSavedCell& c : NarrowCells()) {
-    const int64_t v = CellOf(game, *c.field, c.index).Number();
-    allFit = allFit && Fits(c, v);
+  for (const TRecordRow& row : kSaveRecord) {
+    if (row.code != SaveCode::Narrow) continue;
+    const int64_t v = CellAt(game, row).Number();
+    allFit = allFit && Fits(row, v);
     PutLE(ext, static_cast<uint32_t>(v), 4);
   }
   if (allFit) return out;
@@ -163,27 +150,27 @@ std::optional<TSavedGame> DecodeSave(std::string_view bytes) {
   return save;
 }
 
+// The decoder: the record's rows into the game.
 void ApplySave(TGameModel& game, const TSavedGame& save) {
   const TRecord& r = save.record;
   size_t narrow = 0;
-  for (const TSavedCell& c : SavedCells()) {
-    const TFieldCell cell = CellOf(game, *c.field, c.index);
-    const uint8_t at = r[c.offset];
-    switch (const SaveCode code = c.field->save.code) {
+  for (const TRecordRow& row : kSaveRecord) {
+    const TFieldCell cell = CellAt(game, row);
+    const uint8_t at = r[row.offset];
+    switch (row.code) {
       case SaveCode::Flag: cell.SetNumber(at != 0 ? 1 : 0); break;
       case SaveCode::Narrow:
-        cell.SetNumber(save.fullNumbers ? (*save.fullNumbers)[narrow] : RecordValue(r, c));
+        cell.SetNumber(save.fullNumbers ? (*save.fullNumbers)[narrow] : RecordValue(r, row));
         ++narrow;
         break;
-      case SaveCode::Signed32: cell.SetNumber(static_cast<int32_t>(RecordValue(r, c))); break;
+      case SaveCode::Signed32: cell.SetNumber(static_cast<int32_t>(RecordValue(r, row))); break;
       case SaveCode::CdPresence: cell.SetText(at != 0 ? CdRomText() : ""); break;
       case SaveCode::DiskCode:
       case SaveCode::SystemCode:
       case SaveCode::ProcessorCode:
         // A code beyond its table leaves the text as it was.
-        if (at < CodeTexts(code).size()) cell.SetText(CodeTexts(code)[at]);
+        if (at < CodeTexts(row.code).size()) cell.SetText(CodeTexts(row.code)[at]);
         break;
-      case SaveCode::None: break;
     }
   }
 }

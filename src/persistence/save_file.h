@@ -1,7 +1,7 @@
 #pragma once
 // The saved game: one fixed record of 48 bytes in "SaveGave.sav", every
 // record byte 0x0A written as 0x0D 0x0A. Where each field's bytes go and how
-// they are coded is the field table's (model/game_fields.h).
+// they are coded is the save record's (persistence/save_record.h).
 //
 // Six numbers have narrow fields (DiscoVisits, MemoryMb, Mood, Experience and
 // Wage one byte, BankBalance two). A value that does not fit is stored pulled
@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "persistence/save_io.h"
+#include "persistence/save_record.h"
 
 class TGameModel;
 struct TGameState;
 
 inline constexpr const char* kSaveFileName = "SaveGave.sav";
-inline constexpr size_t kRecordSize = 48;
 // The largest save: every record byte 0x0A doubled, then the extension. A
 // longer file is no save of any kind (random bytes, another program's file)
 // and loading refuses it; a shorter one may carry bytes after its record,

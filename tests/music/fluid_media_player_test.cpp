@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/music_retry.h"
 #include "music/fluid_media_player.h"
 #include "music/midi_file.h"
 #include "music/offline_render.h"
@@ -173,8 +174,10 @@ TEST_F(MusicPlayer, OpensTheShippedTuneOrNamesTheAudioDeviceQuietly) {
       player.Play();
       EXPECT_LE(player.Position(), player.Length());
     } catch (const TMediaError& e) {
-      // A machine without a sound card.
+      // A machine without a sound card, reported as such for the game's side.
       EXPECT_NE(std::string(e.what()).find("звуковое устройство"), std::string::npos) << e.what();
+      EXPECT_NE(dynamic_cast<const TMediaDeviceError*>(&e), nullptr);
+      EXPECT_FALSE(player.RemembersFailure());
     }
   }
   const std::string out = testing::internal::GetCapturedStdout();

@@ -13,7 +13,7 @@
 
 namespace {
 
-using TTime = music::TRememberedFailure::TClock::time_point;
+using TTime = TRememberedFailure::TClock::time_point;
 
 struct TFakeWorld {
   TTime now{};
@@ -77,7 +77,8 @@ TEST(MusicModulePlayer, AMissingModuleIsNamedAndNotLoadedAgain) {
 }
 
 // With the check passed the module is loaded; on this machine without a sound
-// card its own player fails on the device, and that error crosses back.
+// card its own player fails on the device, and that error crosses back, to be
+// answered from memory on this side as a failed check is.
 TEST(MusicModulePlayer, LoadsTheModuleAndHearsItsPlayer) {
   TFakeWorld world;
   world.deviceError = "";
@@ -88,6 +89,13 @@ TEST(MusicModulePlayer, LoadsTheModuleAndHearsItsPlayer) {
   } else {
     EXPECT_NE(error.find("звуковое устройство"), std::string::npos) << error;
     EXPECT_EQ(player.Length(), 0);
+    EXPECT_TRUE(player.RemembersFailure());
+    world.now += std::chrono::seconds(4);
+    EXPECT_EQ(OpenError(player), error);
+    EXPECT_TRUE(player.RemembersFailure());
+    world.now += std::chrono::seconds(1);
+    EXPECT_FALSE(player.RemembersFailure());
+    EXPECT_EQ(world.probes, 1);
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,75 +13,18 @@
 #include "model/frm_main.h"
 #include "model/registry.h"
 #include "persistence/save_file.h"
+#include "persistence/save_record.h"
 #include "sim/scripted_platform.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
 
-// What the stored saves hold: a reordered catalogue must not change these.
-TEST(SaveCodes, ComeFromTheCataloguesInTheStoredOrder) {
-  const auto texts = [](SaveCode code) {
-    return Strings(CodeTexts(code).begin(), CodeTexts(code).end());
-  };
-  EXPECT_EQ(texts(SaveCode::DiskCode), (Strings{"", "100 Mb", "800 Mb", "1 Gb", "4 Gb", "20 Gb",
-                                                "40 Gb", "80 Gb", "160 Gb"}));
-  EXPECT_EQ(texts(SaveCode::SystemCode), (Strings{"", "Windows 95", "Windows 98", "Windows ME",
-                                                  "Windows NT", "Windows XP", "Win Server"}));
-  EXPECT_EQ(texts(SaveCode::ProcessorCode),
-            (Strings{"", "P I 166", "P II 400", "P II 533", "P III 735", "P III 1066",
-                     "P IV 1866", "P IV 2200", "P IV 3500"}));
-  EXPECT_STREQ(CdRomText(), "700 Mb");
-  EXPECT_TRUE(CodeTexts(SaveCode::Flag).empty());
-}
-
-struct TStoredField {
-  const char* name;
-  SaveCode code;
-  int offset, width, count;
-};
-
-// The stored record, field by field: every byte of the 48 once, in order.
-TEST(GameFields, SaveSlotsAreTheStoredRecord) {
-  using C = SaveCode;
-  const TStoredField stored[] = {
-      {"TopJobInvited", C::Flag, 0, 1, 1},        {"HasGirlfriend", C::Flag, 1, 1, 1},
-      {"DiscoVisits", C::Narrow, 2, 1, 1},        {"HasMemory", C::Flag, 3, 1, 1},
-      {"HasSoundCard", C::Flag, 4, 1, 1},         {"HasMouseKeyboard", C::Flag, 5, 1, 1},
-      {"HasHardDisk", C::Flag, 6, 1, 1},          {"HasProcessor", C::Flag, 7, 1, 1},
-      {"HasCdRom", C::Flag, 8, 1, 1},             {"HasMonitor", C::Flag, 9, 1, 1},
-      {"HasSpeakers", C::Flag, 10, 1, 1},         {"HasModem", C::Flag, 11, 1, 1},
-      {"HasAntivirus", C::Flag, 12, 1, 1},        {"HasDoom3", C::Flag, 13, 1, 1},
-      {"MemoryMb", C::Narrow, 14, 1, 1},          {"CdRomSlots", C::CdPresence, 15, 1, 4},
-      {"HardDiskSlots", C::DiskCode, 19, 1, 8},   {"OsName", C::SystemCode, 27, 1, 1},
-      {"ProcessorName", C::ProcessorCode, 28, 1, 1}, {"Money", C::Signed32, 29, 4, 1},
-      {"Mood", C::Narrow, 33, 1, 1},              {"Experience", C::Narrow, 34, 1, 1},
-      {"BankBalance", C::Narrow, 35, 2, 1},       {"Wage", C::Narrow, 37, 1, 1},
-      {"Infected", C::Flag, 38, 1, 1},            {"SiteCatch", C::Flag, 39, 1, 1},
-      {"PortalMember", C::Flag, 40, 1, 1},        {"HasMailbox", C::Flag, 41, 1, 1},
-      {"LanguageInstalled", C::Flag, 42, 1, 6},
-  };
-  std::vector<const TGameField*> saved;
-  for (const TGameField& f : GameFields())
-    if (f.save.code != SaveCode::None) saved.push_back(&f);
-  std::sort(saved.begin(), saved.end(), [](const TGameField* a, const TGameField* b) {
-    return a->save.offset < b->save.offset;
-  });
-  ASSERT_EQ(saved.size(), std::size(stored));
-  int next = 0;
-  for (size_t i = 0; i < saved.size(); ++i) {
-    const TGameField& f = *saved[i];
-    const TStoredField& s = stored[i];
-    SCOPED_TRACE(s.name);
-    EXPECT_STREQ(f.name, s.name);
-    EXPECT_EQ(f.save.code, s.code);
-    EXPECT_EQ(f.save.offset, s.offset);
-    EXPECT_EQ(f.save.width, s.width);
-    EXPECT_EQ(f.count, s.count);
-    EXPECT_EQ(f.save.offset, next);
-    next = f.save.offset + f.save.width * f.count;
-  }
-  EXPECT_EQ(next, static_cast<int>(kRecordSize));
+// How the save record codes an element of a field; nullopt when it is not saved.
+std::optional<SaveCode> SavedAs(const TGameField& f, int index) {
+  for (const TRecordRow& row : kSaveRecord)
+    if (std::string_view(row.field) == f.name && row.index == index) return row.code;
+  return std::nullopt;
 }
 
 class Fields : public ::testing::Test {
@@ -172,19 +115,20 @@ TEST_F(Fields, EverySavedFieldComesBackFromItsSave) {
     for (int i = 0; i < f.count; ++i) {
       const TFieldCell cell = CellOf(game, f, i);
       ++n;
-      switch (f.save.code) {
+      const std::optional<SaveCode> code = SavedAs(f, i);
+      if (!code) continue;
+      switch (*code) {
         case SaveCode::Narrow: cell.SetNumber(n); break;
         case SaveCode::Signed32: cell.SetNumber(-123456789); break;
         case SaveCode::CdPresence: cell.SetText(i % 2 ? CdRomText() : ""); break;
         case SaveCode::DiskCode:
         case SaveCode::SystemCode:
         case SaveCode::ProcessorCode: {
-          const auto texts = CodeTexts(f.save.code);
+          const auto texts = CodeTexts(*code);
           cell.SetText(texts[1 + (n % (texts.size() - 1))]);
           break;
         }
         case SaveCode::Flag: cell.SetNumber(n % 3 ? 1 : 0); break;
-        case SaveCode::None: break;
       }
     }
   }
@@ -201,7 +145,7 @@ TEST_F(Fields, EverySavedFieldComesBackFromItsSave) {
     for (int i = 0; i < f.count; ++i) {
       SCOPED_TRACE(std::string(f.name) + "[" + std::to_string(i + 1) + "]");
       const TFieldCell mine = CellOf(game, f, i), theirs = CellOf(other, f, i);
-      if (f.save.code == SaveCode::None) continue;
+      if (!SavedAs(f, i)) continue;
       EXPECT_EQ(theirs.Number(), mine.Number());
       EXPECT_EQ(theirs.Text(), mine.Text());
     }

@@ -1,0 +1,85 @@
+#pragma once
+// When the music is tried again and whether the player is told: decided here
+// and nowhere else. How the pieces combine:
+//
+// - The game asks for music at start-up and then on every Sound tick, once a
+//   second, while none plays (TGameModel::PlayMusic). TMusicTries decides
+//   there: the first failure is told (the error box), every later one is
+//   silent; and once it has been told, no Open is made while the player
+//   RemembersFailure(), since it would only fail again the same way.
+// - The player the game holds (TMusicModulePlayer, the game's side of the
+//   music) keeps a TRememberedFailure for the audio device: after a device
+//   failure, whether its own ALSA check before the module is loaded or one
+//   the module's player reports as TMediaDeviceError, Open answers with that
+//   error from memory and RemembersFailure() is true for kMusicDeviceRetry.
+//   Without a sound card the device is so tried every 5 s, told once.
+// - A music module that cannot be loaded is remembered for good: it is not
+//   tried again.
+// - A bad tune file is not remembered here: the game goes on asking every
+//   second, and the module's file source answers from a stat until the file
+//   changes, so a mended file is taken within a second.
+// - The module (TFluidMediaPlayer) decides none of this: it reports a device
+//   that will not open as TMediaDeviceError and everything else as
+//   TMediaError. Only once music plays, a device that stops taking sound is
+//   rebuilt inside the module, silently (music::TDeviceWatch, on Position):
+//   after kDeviceStall, then no oftener than kMusicDeviceRetry, the pace of
+//   a missing device.
+#include <chrono>
+#include <string>
+
+#include "core/platform.h"
+
+// How long a failed audio device is not tried again.
+inline constexpr std::chrono::milliseconds kMusicDeviceRetry{5000};
+
+// The audio device could not be opened (as against a tune file or a module
+// that failed): the player holding the music answers it from memory.
+struct TMediaDeviceError : TMediaError {
+  using TMediaError::TMediaError;
+};
+
+// The game's side of the Sound tick: whether to open the music now and
+// whether a failure is told.
+class TMusicTries {
+ public:
+  // False while a failure has been told and the player would only repeat it.
+  bool ShouldOpen(const IMediaPlayer& player) const {
+    return !(told_ && player.RemembersFailure());
+  }
+  // After a failed Open: true for the first failure only, which is told;
+  // the Sound tick would otherwise stack a new error box every second.
+  bool ShouldTell() {
+    if (told_) return false;
+    told_ = true;
+    return true;
+  }
+
+ private:
+  bool told_ = false;
+};
+
+// A device failure answered from memory for kMusicDeviceRetry.
+class TRememberedFailure {
+ public:
+  using TClock = std::chrono::steady_clock;
+
+  // Throws the remembered error as TMediaError while it is younger than
+  // kMusicDeviceRetry; does nothing otherwise.
+  void ThrowIfRecent(TClock::time_point now) const {
+    if (IsRecent(now)) throw TMediaError(message_);
+  }
+  // Remembers the failure and throws it.
+  [[noreturn]] void Fail(std::string message, TClock::time_point now) {
+    message_ = std::move(message);
+    failedAt_ = now;
+    throw TMediaError(message_);
+  }
+  bool IsRecent(TClock::time_point now) const {
+    return !message_.empty() && now - failedAt_ < kMusicDeviceRetry;
+  }
+  void Forget() { message_.clear(); }
+
+ private:
+  std::string message_;  // empty while nothing is remembered
+  TClock::time_point failedAt_;
+};

@@ -7,7 +7,6 @@
 namespace {
 
 void BindFrame(TfrmMain& f) {
-  f.New.OnClick = [&f] { f.NewClick(); };
   f.Label1.OnMouseDown = [&f](MouseButton b) { f.Label1MouseDown(b); };
   f.SpeedButton1.OnClick = [&f] { f.SpeedButton1Click(); };
   f.SpeedButton2.OnClick = [&f] { f.SpeedButton2Click(); };
@@ -74,14 +73,9 @@ void BindLeisure(TfrmMain& f) {
 
 void BindClocks(TfrmMain& f) {
   TGameClocks& t = f.Timers;
-  t.Randomeze.SetHandler([&f] { f.RandomezeTimer(); });
-  t.Updata.SetHandler([&f] { f.UpdataTimer(); });
   t.Znakom.SetHandler([&f] { f.ZnakomTimer(); });
-  t.Nastr.SetHandler([&f] { f.NastrTimer(); });
-  t.Chas.SetHandler([&f] { f.ChasTimer(); });
   t.Virus.SetHandler([&f] { f.VirusTimer(); });
   t.Sound.SetHandler([&f] { f.SoundTimer(); });
-  t.Staj.SetHandler([&f] { f.StajTimer(); });
   t.VirusWar.SetHandler([&f] { f.VirusWarTimer(); });
 }
 

@@ -6,8 +6,12 @@
 #include "model/frm_hard.h"
 #include "model/frm_main.h"
 #include "model/frm_soft.h"
+#include "tick/refresh_tick.h"
 
-TGame::TGame(IPlatform& platform) : TGameModel(platform) { BindMainWindow(*this, *frmMain); }
+TGame::TGame(IPlatform& platform) : TGameModel(platform) {
+  refresh_tick::Bind(*this);
+  BindMainWindow(*this, *frmMain);
+}
 
 void TGame::CreateWindows() {
   TGameModel::CreateWindows();

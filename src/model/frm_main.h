@@ -1,7 +1,7 @@
 #pragma once
 // The main window: its frame, the cash, experience and mood displays, the
 // simulated desktop in the screen area, and the clock list that drives the
-// whole game. Handlers are split by subsystem over several source files.
+// whole game. Its handlers live in the rules folders, one header each.
 #include <array>
 #include <string>
 
@@ -13,8 +13,9 @@ class TGameModel;
 // The nine clocks in list order; a wake visits them from the last to the first.
 class TGameClocks : public TClockList {
  public:
-  // The clocks with their intervals; their handlers are bound with the
-  // window's events (the application's binding).
+  // The clocks in their order with their start state. A clock with no
+  // interval here has it set, with its handler, by the rules folder that
+  // handles it (refresh_tick::Bind, ...).
   explicit TGameClocks(IPlatform& platform);
 
   TClock& Randomeze;
@@ -30,8 +31,6 @@ class TGameClocks : public TClockList {
 
 class TfrmMain : public TWindow {
  public:
-  static constexpr int32_t kStajInterval = 60000;
-
   explicit TfrmMain(TGameModel& game);
   // Closing the main window ends the program.
   void Close() override;
@@ -163,13 +162,9 @@ class TfrmMain : public TWindow {
   // Assembler, Basic, Pascal, C, Borland C++, Web Maker.
   TControl& LanguageLabel(int i) const;
 
-  // ---- handlers: the game core
-  void NewClick();
+  // The refresh tick now, as the Updata clock runs it.
   void UpdataTimer();
-  void RandomezeTimer();
-  void NastrTimer();
-  void StajTimer();
-  void ChasTimer();
+
   // ---- handlers: the frame and the music
   void Label1MouseDown(MouseButton button);
   void SpeedButton1Click();
@@ -213,7 +208,6 @@ class TfrmMain : public TWindow {
   void LoadClick();
 
  private:
-  void ShowFace(TControl& face);
   void HideDesktopWindows();
 
   TGameModel& game_;

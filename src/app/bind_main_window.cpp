@@ -7,15 +7,8 @@
 namespace {
 
 void BindFrame(TfrmMain& f) {
-  f.Label1.OnMouseDown = [&f](MouseButton b) { f.Label1MouseDown(b); };
-  f.SpeedButton1.OnClick = [&f] { f.SpeedButton1Click(); };
-  f.SpeedButton2.OnClick = [&f] { f.SpeedButton2Click(); };
-  f.Help.OnClick = [&f] { f.HelpClick(); };
   f.Save.OnClick = [&f] { f.SaveClick(); };
   f.Load.OnClick = [&f] { f.LoadClick(); };
-  f.BitBtn1.OnClick = [&f] { f.BitBtn1Click(); };
-  f.BitBtn2.OnClick = [&f] { f.BitBtn2Click(); };
-  f.BitBtn5.OnClick = [&f] { f.BitBtn5Click(); };
 }
 
 void BindDesktop(TGameModel& game, TfrmMain& f) {
@@ -75,7 +68,6 @@ void BindClocks(TfrmMain& f) {
   TGameClocks& t = f.Timers;
   t.Znakom.SetHandler([&f] { f.ZnakomTimer(); });
   t.Virus.SetHandler([&f] { f.VirusTimer(); });
-  t.Sound.SetHandler([&f] { f.SoundTimer(); });
   t.VirusWar.SetHandler([&f] { f.VirusWarTimer(); });
 }
 

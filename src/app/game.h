@@ -4,8 +4,6 @@
 #include "input/front_door.h"
 #include "model/game_model.h"
 
-class TfrmZast;
-
 class TGame : public TGameModel {
  public:
   // Program start: the model at its start values, the main window's events
@@ -23,9 +21,3 @@ class TGame : public TGameModel {
 // The bindings, one function per window, each in the source of its window's
 // events (app/bind_*.cpp).
 void BindMainWindow(TGameModel& game, TfrmMain& form);
-void BindHardShop(TfrmHard& shop);
-void BindSoftShop(TfrmSoft& shop);
-void BindBank(TfrmBank& bank);
-void BindDefectDialog(TBRC& dialog);
-void BindAbout(TfrmAbout& about);
-void BindSplash(TfrmZast& splash);

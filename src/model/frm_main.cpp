@@ -29,6 +29,17 @@ void TfrmMain::Close() { game_.Platform.Terminate(); }
 
 void TfrmMain::UpdataTimer() { Timers.Updata.RunHandler(); }
 
+void TfrmMain::ShowPartIcon(HardGroup group) {
+  switch (group) {
+    case HardGroup::Floppy: Floppy1.SetVisible(true); break;
+    case HardGroup::SoundCard: Aux.SetVisible(true); break;
+    case HardGroup::Speakers: Muzic.SetVisible(true); break;
+    case HardGroup::Modem56K:
+    case HardGroup::ModemIsdn: Modems.SetVisible(true); break;
+    default: break;
+  }
+}
+
 TControl& TfrmMain::LanguageLabel(int i) const {
   TControl* const labels[6] = {&Label56, &Label58, &Label59, &Label60, &Label61, &Label62};
   return *labels[(i >= 1 && i <= 6 ? i : 6) - 1];

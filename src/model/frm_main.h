@@ -7,6 +7,7 @@
 
 #include "core/clock_list.h"
 #include "core/control.h"
+#include "model/hard_catalogue.h"
 
 class TGameModel;
 
@@ -161,19 +162,13 @@ class TfrmMain : public TWindow {
   // The label that holds LanguageInstalled[i], i = 1..6 in the order
   // Assembler, Basic, Pascal, C, Borland C++, Web Maker.
   TControl& LanguageLabel(int i) const;
+  // My Computer shows the part a purchase of this group brings: the floppy
+  // drive, the sound card, the speakers or the modem (either kind).
+  void ShowPartIcon(HardGroup group);
 
   // The refresh tick now, as the Updata clock runs it.
   void UpdataTimer();
 
-  // ---- handlers: the frame and the music
-  void Label1MouseDown(MouseButton button);
-  void SpeedButton1Click();
-  void SpeedButton2Click();
-  void HelpClick();
-  void BitBtn1Click();
-  void BitBtn2Click();
-  void BitBtn5Click();
-  void SoundTimer();
   // ---- handlers: the desktop and My Computer
   void Image15Click();
   void Label14Click();

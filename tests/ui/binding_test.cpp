@@ -22,6 +22,7 @@
 #include "model/frm_bank.h"
 #include "ui/fonts.h"
 #include "model/window_tables.h"
+#include "shell/frame.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"
 #include "support/paint_counter.h"
@@ -324,7 +325,7 @@ TEST_F(Binding, AboutTitleGlidesOnlyWhileShownAndCatchesUp) {
     QTest::mouseClick(view->findChild<QPushButton*>("Button1"), Qt::LeftButton);
   });
   QTest::qWait(30);
-  state().frmMain->HelpClick();
+  frame::HelpClick(state());
   EXPECT_FALSE(about.Visible());
 }
 

@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "desktop/desktop.h"
+#include "leisure/leisure.h"
 #include "model/frm_main.h"
 #include "shell/about.h"
 #include "shell/frame.h"
@@ -12,6 +14,8 @@
 TGame::TGame(IPlatform& platform) : TGameModel(platform) {
   refresh_tick::Bind(*this);
   frame::Bind(*this);
+  desktop::Bind(*this);
+  leisure::Bind(*this);
   BindMainWindow(*this, *frmMain);
 }
 

@@ -10,13 +10,13 @@ TGameClocks::TGameClocks(IPlatform& platform)
     : TClockList(platform),
       Randomeze(Add("Randomeze", 0, true, true, nullptr)),
       Updata(Add("Updata", 0, true, true, nullptr)),
-      Znakom(Add("Znakom", 100, true, true, nullptr)),
+      Znakom(Add("Znakom", 0, true, true, nullptr)),
       Nastr(Add("Nastr", 0, true, true, nullptr)),
       Chas(Add("Chas", 0, true, true, nullptr)),
-      Virus(Add("Virus", 1000, true, true, nullptr)),
-      Sound(Add("Sound", 1000, true, true, nullptr)),
+      Virus(Add("Virus", 0, true, true, nullptr)),
+      Sound(Add("Sound", 0, true, true, nullptr)),
       Staj(Add("Staj", 0, true, true, nullptr)),
-      VirusWar(Add("VirusWar", 300000, false, false, nullptr)) {}
+      VirusWar(Add("VirusWar", 0, false, false, nullptr)) {}
 
 TfrmMain::TfrmMain(TGameModel& game) : TWindow(MainFormSpec()), Timers(game.Platform), game_(game) {
   Nastroenie.SetRange(0, 100);

@@ -169,41 +169,10 @@ class TfrmMain : public TWindow {
   // The refresh tick now, as the Updata clock runs it.
   void UpdataTimer();
 
-  // ---- handlers: the desktop and My Computer
-  void Image15Click();
-  void Label14Click();
-  void Image16Click();
-  void Image18Click();
-  void Label6Click();
-  void DesktopMouseMove();
-  void Panel3MouseMove();
-  void PartMouseMove(const std::string& text);  // HardN, CDN, Floppy1, Aux, Muzic, Modems
-  // ---- handlers: the virus scan
-  void Image17Click();
-  void Label16Click();
-  void VirusTimer();
-  void VirusWarTimer();
-  // ---- handlers: the browser, mail, jobs and portal
-  void Image19Click();
-  void Label20Click();
-  void OpenPage(TControl& page);  // Label19Click, Label21Click .. Label24Click
-  void Label27Click();
-  void JobClick(int kind, int32_t wage);  // Label31Click .. Label38Click
-  void Label51Click();
-  // ---- handlers: the chat
-  void ZnakomTimer();
-  // ---- handlers: leisure
-  void BitBtn3Click();
-  void BitBtn4Click();
-  void OrderClick(int link);  // Label43Click, Label45Click, Label44Click
-  void CheatKeyDown(KeyCode key, bool bank);  // BitBtn5KeyDown, BitBtn3KeyDown
-  void CheatKeyUp(KeyCode key);  // BitBtn5KeyUp, BitBtn3KeyUp
-  // ---- handlers: the save file
+  // The save file's buttons (persistence/save_file.cpp).
   void SaveClick();
   void LoadClick();
 
  private:
-  void HideDesktopWindows();
-
   TGameModel& game_;
 };

@@ -10,6 +10,7 @@ class TBRC : public TWindow {
  public:
   explicit TBRC(TGameModel& game);
 
+  // ---- [shops] every control of the defective-goods dialog
   TControl& Label1 = Control("Label1");
   TControl& Button1 = Control("Button1");  // "&Ok", the default button
   TControl& Button2 = Control("Button2");  // "&Cancel"

@@ -10,6 +10,7 @@ class TfrmAbout : public TWindow {
  public:
   explicit TfrmAbout(TGameModel& game);
 
+  // ---- [shell] every control of About
   TControl& Panel3 = Control("Panel3");
   TControl& Label3 = Control("Label3");  // the gliding title
   TControl& Button1 = Control("Button1");

@@ -11,6 +11,7 @@ class TfrmBank : public TWindow {
  public:
   explicit TfrmBank(TGameModel& game);
 
+  // ---- [shops] every control of the bank
   TControl& Label4 = Control("Label4");  // the account
   TControl& Label5 = Control("Label5");  // the cash
   TControl& Spin1 = Control("Spin1");     // deposit %

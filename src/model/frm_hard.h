@@ -14,6 +14,7 @@ class TfrmHard : public TWindow {
  public:
   explicit TfrmHard(TGameModel& game);
 
+  // ---- [shops] every control of the hardware shop
   TControl& Panel1 = Control("Panel1");  // processors
   TControl& Panel2 = Control("Panel2");  // hard disks
   TControl& Panel3 = Control("Panel3");  // memory

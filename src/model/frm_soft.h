@@ -14,6 +14,7 @@ class TfrmSoft : public TWindow {
 
   // Button[i - 1] is ButtonI, i = 1..20: Button1 is "&Ok", Button2..7 the
   // operating systems, Button8..20 the programs that need one.
+  // ---- [shops] every control of the software shop
   std::array<TControl*, 20> Button = Numbered<20>("Button");
   TControl& Cena = Control("Cena");  // the price
 

@@ -9,6 +9,7 @@ class TfrmZast : public TWindow {
  public:
   TfrmZast();
 
+  // ---- [shell] every control of the splash
   TControl& Load = Control("Load");
   TWindowTimer Timer1{"Timer1", 0};  // fills the gauge; splash::Bind sets its interval
 };

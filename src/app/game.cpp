@@ -1,20 +1,30 @@
 #include "app/game.h"
 
-#include "model/brc.h"
-#include "model/frm_about.h"
-#include "model/frm_bank.h"
-#include "model/frm_hard.h"
+#include "desktop/desktop.h"
+#include "leisure/leisure.h"
 #include "model/frm_main.h"
-#include "model/frm_soft.h"
+#include "shell/about.h"
+#include "shell/frame.h"
+#include "shops/bank.h"
+#include "shops/defect_dialog.h"
+#include "shops/hardware_shop.h"
+#include "shops/software_shop.h"
+#include "tick/refresh_tick.h"
 
-TGame::TGame(IPlatform& platform) : TGameModel(platform) { BindMainWindow(*this, *frmMain); }
+TGame::TGame(IPlatform& platform) : TGameModel(platform) {
+  refresh_tick::Bind(*this);
+  frame::Bind(*this);
+  desktop::Bind(*this);
+  leisure::Bind(*this);
+  BindMainWindow(*this, *frmMain);
+}
 
 void TGame::CreateWindows() {
   TGameModel::CreateWindows();
-  BindAbout(*frmAbout);
-  BindHardShop(*frmHard);
-  BindSoftShop(*frmSoft);
-  BindBank(*frmBank);
-  BindDefectDialog(*BRC);
+  about::Bind(*this);
+  hardware_shop::Bind(*this);
+  software_shop::Bind(*this);
+  bank::Bind(*this);
+  defect_dialog::Bind(*this);
   Input.WatchWindows();
 }

@@ -1,10 +1,9 @@
 #pragma once
 // A running game: the model with every control's events and every clock
-// bound to its handler. Tests, the driver and the screen all build this one.
+// bound to its handler, each rules folder binding its own. Tests, the driver
+// and the screen all build this one.
 #include "input/front_door.h"
 #include "model/game_model.h"
-
-class TfrmZast;
 
 class TGame : public TGameModel {
  public:
@@ -20,12 +19,6 @@ class TGame : public TGameModel {
   TFrontDoor Input{*this};
 };
 
-// The bindings, one function per window, each in the source of its window's
-// events (app/bind_*.cpp).
+// The save file's buttons; every other control and clock is bound by the
+// Bind function of its rules folder (refresh_tick::Bind, desktop::Bind, ...).
 void BindMainWindow(TGameModel& game, TfrmMain& form);
-void BindHardShop(TfrmHard& shop);
-void BindSoftShop(TfrmSoft& shop);
-void BindBank(TfrmBank& bank);
-void BindDefectDialog(TBRC& dialog);
-void BindAbout(TfrmAbout& about);
-void BindSplash(TfrmZast& splash);

@@ -42,6 +42,11 @@ class TClock {
   void SetEnabled(bool on);
   // What the clock runs when it fires; bound once the game's rules are there.
   void SetHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+  // The handler alone, as a firing would run it, but without counting or
+  // moving the last-fired time.
+  void RunHandler() const {
+    if (handler_) handler_();
+  }
 
  private:
   friend class TClockList;

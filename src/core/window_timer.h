@@ -15,6 +15,8 @@ class TWindowTimer {
   int32_t Interval() const { return interval_; }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool on) { enabled_ = on; }
+  // Set with the handler, before the timer first runs.
+  void SetInterval(int32_t ms) { interval_ = ms; }
   void SetHandler(std::function<void()> handler) { handler_ = std::move(handler); }
 
   void Tick() {

@@ -1,6 +1,11 @@
+// The chat page: its fifty canned lines and the clock that adds one at
+// random every few seconds, wiped when the page is full.
 #include "desktop/chat.h"
 
 #include "core/random_state.h"
+#include "desktop/desktop.h"
+#include "model/frm_main.h"
+#include "model/game_model.h"
 
 namespace {
 // Every entry is one or two pieces of exactly 33 characters, padded with
@@ -71,3 +76,29 @@ size_t CharacterCount(std::string_view utf8) {
     if ((c & 0xC0) != 0x80) ++n;  // every byte that starts a character
   return n;
 }
+
+namespace {
+constexpr int32_t kZnakomInterval = 100;  // the first line; then a random wait
+constexpr size_t kChatLimit = 495;  // characters
+const std::string kGap(33, ' ');
+}  // namespace
+
+namespace desktop {
+
+void BindChat(TGameModel& game) {
+  TClock& znakom = game.frmMain->Timers.Znakom;
+  znakom.SetInterval(kZnakomInterval);
+  znakom.SetHandler([&game] { ZnakomTimer(game); });
+}
+
+void ZnakomTimer(TGameModel& game) {
+  TfrmMain& f = *game.frmMain;
+  std::string text = f.Label49.Caption();
+  text += NextChatLine(game.RandomState);
+  text += kGap;
+  f.Timers.Znakom.SetInterval(game.RandomState.RandomBelow(5000));
+  if (CharacterCount(text) > kChatLimit) text.clear();
+  f.Label49.SetCaption(text);
+}
+
+}  // namespace desktop

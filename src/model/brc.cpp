@@ -2,4 +2,4 @@
 
 #include "model/window_tables.h"
 
-TBRC::TBRC(TGameModel& game) : TWindow(DefectFormSpec()), game_(game) {}
+TBRC::TBRC(TGameModel&) : TWindow(DefectFormSpec()) {}

@@ -1,5 +1,6 @@
 #pragma once
-// The About window: credits, version and the title gliding from side to side.
+// The About window: credits, version and the title gliding from side to side
+// (its handlers: shell/about.h).
 #include "core/control.h"
 #include "core/window_timer.h"
 
@@ -9,14 +10,12 @@ class TfrmAbout : public TWindow {
  public:
   explicit TfrmAbout(TGameModel& game);
 
+  // ---- [shell] every control of About
   TControl& Panel3 = Control("Panel3");
   TControl& Label3 = Control("Label3");  // the gliding title
   TControl& Button1 = Control("Button1");
-  TWindowTimer Timer1{"Timer1", 10};  // glides the title
+  TWindowTimer Timer1{"Timer1", 0};  // glides the title; about::Bind sets its interval
 
   // 1 while the title moves right.
   bool TitleMovesRight = false;
-
-  void Timer1Timer();
-  void Button1Click();
 };

@@ -2,6 +2,6 @@
 
 #include "model/window_tables.h"
 
-TfrmBank::TfrmBank(TGameModel& game) : TWindow(BankFormSpec()), game_(game) {
+TfrmBank::TfrmBank(TGameModel&) : TWindow(BankFormSpec()) {
   for (TControl* spin : {&Spin1, &Spin2}) spin->SetRange(0, 100);
 }

@@ -4,8 +4,7 @@
 
 #include "model/hard_catalogue.h"
 
-TfrmHard::TfrmHard(TGameModel& game) : TWindow(HardFormSpec()), game_(game) {
-}
+TfrmHard::TfrmHard(TGameModel&) : TWindow(HardFormSpec()) {}
 
 void TfrmHard::EnableAllItems() {
   for (TControl* b : Button) b->SetEnabled(true);

@@ -1,6 +1,7 @@
 #pragma once
 // The hardware shop: 32 item buttons on four panels and the price display.
-// Hovering an item shows its price; clicking it buys it.
+// Hovering an item shows its price; clicking it buys it (the handlers:
+// shops/hardware_shop.h).
 #include <array>
 #include <string>
 
@@ -13,6 +14,7 @@ class TfrmHard : public TWindow {
  public:
   explicit TfrmHard(TGameModel& game);
 
+  // ---- [shops] every control of the hardware shop
   TControl& Panel1 = Control("Panel1");  // processors
   TControl& Panel2 = Control("Panel2");  // hard disks
   TControl& Panel3 = Control("Panel3");  // memory
@@ -30,15 +32,4 @@ class TfrmHard : public TWindow {
   void DisableGroup(HardGroup group);
   // New game: every item can be bought again, the ISDN modem included.
   void EnableAllItems();
-
-  // ButtonNMouseMove, PanelNMouseMove and ButtonNClick for every item.
-  void ItemMouseMove(int button);
-  void PanelMouseMove();
-  void ItemClick(int button);
-
- private:
-  void Record(const THardItem& item);
-  void RetireProcessor(int button);
-
-  TGameModel& game_;
 };

@@ -8,15 +8,15 @@
 
 TGameClocks::TGameClocks(IPlatform& platform)
     : TClockList(platform),
-      Randomeze(Add("Randomeze", 1, true, true, nullptr)),
-      Updata(Add("Updata", 10, true, true, nullptr)),
-      Znakom(Add("Znakom", 100, true, true, nullptr)),
-      Nastr(Add("Nastr", 1000, true, true, nullptr)),
-      Chas(Add("Chas", 1000, true, true, nullptr)),
-      Virus(Add("Virus", 1000, true, true, nullptr)),
-      Sound(Add("Sound", 1000, true, true, nullptr)),
-      Staj(Add("Staj", TfrmMain::kStajInterval, true, true, nullptr)),
-      VirusWar(Add("VirusWar", 300000, false, false, nullptr)) {}
+      Randomeze(Add("Randomeze", 0, true, true, nullptr)),
+      Updata(Add("Updata", 0, true, true, nullptr)),
+      Znakom(Add("Znakom", 0, true, true, nullptr)),
+      Nastr(Add("Nastr", 0, true, true, nullptr)),
+      Chas(Add("Chas", 0, true, true, nullptr)),
+      Virus(Add("Virus", 0, true, true, nullptr)),
+      Sound(Add("Sound", 0, true, true, nullptr)),
+      Staj(Add("Staj", 0, true, true, nullptr)),
+      VirusWar(Add("VirusWar", 0, false, false, nullptr)) {}
 
 TfrmMain::TfrmMain(TGameModel& game) : TWindow(MainFormSpec()), Timers(game.Platform), game_(game) {
   Nastroenie.SetRange(0, 100);
@@ -26,6 +26,19 @@ TfrmMain::TfrmMain(TGameModel& game) : TWindow(MainFormSpec()), Timers(game.Plat
 
 // Closing the main window ends the program.
 void TfrmMain::Close() { game_.Platform.Terminate(); }
+
+void TfrmMain::UpdataTimer() { Timers.Updata.RunHandler(); }
+
+void TfrmMain::ShowPartIcon(HardGroup group) {
+  switch (group) {
+    case HardGroup::Floppy: Floppy1.SetVisible(true); break;
+    case HardGroup::SoundCard: Aux.SetVisible(true); break;
+    case HardGroup::Speakers: Muzic.SetVisible(true); break;
+    case HardGroup::Modem56K:
+    case HardGroup::ModemIsdn: Modems.SetVisible(true); break;
+    default: break;
+  }
+}
 
 TControl& TfrmMain::LanguageLabel(int i) const {
   TControl* const labels[6] = {&Label56, &Label58, &Label59, &Label60, &Label61, &Label62};

@@ -1,49 +1,61 @@
 #pragma once
 // The main window: its frame, the cash, experience and mood displays, the
 // simulated desktop in the screen area, and the clock list that drives the
-// whole game. Handlers are split by subsystem over several source files.
+// whole game. Its handlers live in the rules folders, one header each.
 #include <array>
 #include <string>
 
 #include "core/clock_list.h"
 #include "core/control.h"
+#include "model/hard_catalogue.h"
 
 class TGameModel;
 
 // The nine clocks in list order; a wake visits them from the last to the first.
+// Each section names in brackets the rules folders that may touch its clocks
+// or controls (scripts/check_layers.sh holds them to it).
 class TGameClocks : public TClockList {
  public:
-  // The clocks with their intervals; their handlers are bound with the
-  // window's events (the application's binding).
+  // The clocks in their order with their start state. A clock with no
+  // interval here has it set, with its handler, by the rules folder that
+  // handles it (refresh_tick::Bind, ...).
   explicit TGameClocks(IPlatform& platform);
 
+  // ---- [tick]
   TClock& Randomeze;
   TClock& Updata;
+  // ---- [desktop] the chat
   TClock& Znakom;
+  // ---- [tick]
   TClock& Nastr;
   TClock& Chas;
+  // ---- [desktop] the virus scan
   TClock& Virus;
+  // ---- [shell] the music
   TClock& Sound;
+  // ---- [tick desktop] experience; the portal shortens it
   TClock& Staj;
+  // ---- [desktop tick] the virus's five minutes, running while infected
   TClock& VirusWar;
 };
 
 class TfrmMain : public TWindow {
  public:
-  static constexpr int32_t kStajInterval = 60000;
-
   explicit TfrmMain(TGameModel& game);
   // Closing the main window ends the program.
   void Close() override;
 
-  // ---- frame (title bar, top buttons, displays, big buttons)
+  // ---- [shell] the frame: title bar, top buttons
   TControl& Label1 = Control("Label1");
   TControl& SpeedButton1 = Control("SpeedButton1");
   TControl& SpeedButton2 = Control("SpeedButton2");
+  TControl& Help = Control("Help");
+  // ---- [tick] a new game
   TControl& New = Control("New");
+  // ---- [persistence] the save file
   TControl& Load = Control("Load");
   TControl& Save = Control("Save");
-  TControl& Help = Control("Help");
+  // ---- [tick] the displays
   TControl& lblMoney = Control("lblMoney");
   TControl& lblStaj = Control("lblStaj");
   TControl& Image21 = Control("Image21");
@@ -51,28 +63,34 @@ class TfrmMain : public TWindow {
   TControl& Image23 = Control("Image23");
   TControl& Image24 = Control("Image24");
   TControl& Nastroenie = Control("Nastroenie");
+  // ---- [shell] the big button that opens the hardware shop
   TControl& BitBtn1 = Control("BitBtn1");
+  // ---- [shops] the big button that opens the software shop
   TControl& BitBtn2 = Control("BitBtn2");
+  // ---- [leisure] disco and date, with the hidden keys
   TControl& BitBtn3 = Control("BitBtn3");
   TControl& BitBtn4 = Control("BitBtn4");
+  // ---- [shell leisure] the bank's button, with the hidden keys
   TControl& BitBtn5 = Control("BitBtn5");
 
-  // ---- the screen area and the desktop, back to front within each parent
+  // ---- [desktop] the screen area and the desktop, back to front within each parent
   TControl& Panel2 = Control("Panel2");
-  TControl& Desktop = Control("Desktop");
   TControl& Label5 = Control("Label5");  // taskbar
   TControl& Label6 = Control("Label6");  // Start
   TControl& Image15 = Control("Image15");  // My Computer
-  TControl& Image16 = Control("Image16");  // DOOM3
-  TControl& Image17 = Control("Image17");  // antivirus
   TControl& Image18 = Control("Image18");  // recycle bin
   TControl& Image19 = Control("Image19");  // Internet
+  // ---- [desktop tick] shown by the refresh tick once the computer has them
+  TControl& Desktop = Control("Desktop");
+  TControl& Image16 = Control("Image16");  // DOOM3
+  TControl& Image17 = Control("Image17");  // antivirus
+  // ---- [desktop] the desktop's windows
   TControl& Panel3 = Control("Panel3");  // My Computer
   TControl& Panel1 = Control("Panel1");  // virus scan
   TControl& Panel4 = Control("Panel4");  // browser
   TControl& Panel6 = Control("Panel6");  // Start menu
 
-  // ---- My Computer
+  // ---- [desktop] My Computer
   TControl& Label7 = Control("Label7");
   TControl& Label14 = Control("Label14");  // close box
   TControl& Label8 = Control("Label8");
@@ -80,22 +98,23 @@ class TfrmMain : public TWindow {
   TControl& Label13 = Control("Label13");
   TControl& Svoystva = Control("Svoystva");  // properties text
   TControl& Label29 = Control("Label29");
-  TControl& Processor = Control("Processor");
   TControl& Label55 = Control("Label55");
-  TControl& Memory = Control("Memory");
   TControl& Label57 = Control("Label57");
-  TControl& Osys = Control("Osys");
-  std::array<TControl*, 8> Hard = Numbered<8>("Hard");
   TControl& Label10 = Control("Label10");
-  std::array<TControl*, 4> CD = Numbered<4>("CD");
   TControl& Label11 = Control("Label11");
   TControl& Floppy1 = Control("Floppy1");
   TControl& Label12 = Control("Label12");
   TControl& Aux = Control("Aux");
   TControl& Muzic = Control("Muzic");
   TControl& Modems = Control("Modems");
+  // ---- [desktop tick] My Computer's parts, as the refresh tick shows them
+  TControl& Processor = Control("Processor");
+  TControl& Memory = Control("Memory");
+  TControl& Osys = Control("Osys");
+  std::array<TControl*, 8> Hard = Numbered<8>("Hard");
+  std::array<TControl*, 4> CD = Numbered<4>("CD");
 
-  // ---- the virus scan window
+  // ---- [desktop] the virus scan window
   TControl& Label15 = Control("Label15");
   TControl& Label16 = Control("Label16");  // close box
   TControl& Animate1 = Control("Animate1");
@@ -103,7 +122,7 @@ class TfrmMain : public TWindow {
   TControl& Label54 = Control("Label54");  // no virus
   TControl& ProgressBar1 = Control("ProgressBar1");
 
-  // ---- the browser: frame, favourites and error texts
+  // ---- [desktop] the browser: frame, favourites and error texts
   TControl& Label18 = Control("Label18");
   TControl& Label20 = Control("Label20");  // close box
   TControl& Label25 = Control("Label25");
@@ -117,11 +136,8 @@ class TfrmMain : public TWindow {
   TControl& Label30 = Control("Label30");
   TControl& Label47 = Control("Label47");
 
-  // ---- the five pages
+  // ---- [desktop] the five pages
   TControl& Mail = Control("Mail");
-  TControl& Label27 = Control("Label27");  // buy a mailbox
-  TControl& Label28 = Control("Label28");
-  TControl& TextMail = Control("TextMail");  // the letter
   TControl& Job = Control("Job");
   TControl& JobTitle = Control("JobTitle");
   TControl& Label31 = Control("Label31");
@@ -137,19 +153,26 @@ class TfrmMain : public TWindow {
   TControl& Image27 = Control("Image27");
   TControl& Image28 = Control("Image28");
   TControl& Label42 = Control("Label42");
-  TControl& Label43 = Control("Label43");
-  TControl& Label45 = Control("Label45");
-  TControl& Label44 = Control("Label44");
   TControl& Panel5 = Control("Panel5");  // chat
   TControl& ChatTitle = Control("ChatTitle");
   TControl& Label49 = Control("Label49");  // the chat text
   TControl& Progr = Control("Progr");
   TControl& ProgrTitle = Control("ProgrTitle");
-  TControl& Label51 = Control("Label51");  // register
+  // ---- [desktop tick] what a purchase on a page offers, until the tick hides it
+  TControl& Label27 = Control("Label27");  // buy a mailbox
+  TControl& Label51 = Control("Label51");  // register on the portal
+  // ---- [tick] what the refresh tick shows on the pages
+  TControl& Label28 = Control("Label28");
+  TControl& TextMail = Control("TextMail");  // the letter
   TControl& Image29 = Control("Image29");
   TControl& Label52 = Control("Label52");
+  // ---- [leisure] the entertainment page's orders
+  TControl& Label43 = Control("Label43");
+  TControl& Label45 = Control("Label45");
+  TControl& Label44 = Control("Label44");
 
-  // ---- the Start menu: one label per programming tool
+  // ---- [desktop] the Start menu: one label per programming tool (the other
+  // folders go through LanguageLabel)
   TControl& Label56 = Control("Label56");
   TControl& Label58 = Control("Label58");
   TControl& Label59 = Control("Label59");
@@ -162,59 +185,17 @@ class TfrmMain : public TWindow {
   // The label that holds LanguageInstalled[i], i = 1..6 in the order
   // Assembler, Basic, Pascal, C, Borland C++, Web Maker.
   TControl& LanguageLabel(int i) const;
+  // My Computer shows the part a purchase of this group brings: the floppy
+  // drive, the sound card, the speakers or the modem (either kind).
+  void ShowPartIcon(HardGroup group);
 
-  // ---- handlers: the game core
-  void NewClick();
+  // The refresh tick now, as the Updata clock runs it.
   void UpdataTimer();
-  void RandomezeTimer();
-  void NastrTimer();
-  void StajTimer();
-  void ChasTimer();
-  // ---- handlers: the frame and the music
-  void Label1MouseDown(MouseButton button);
-  void SpeedButton1Click();
-  void SpeedButton2Click();
-  void HelpClick();
-  void BitBtn1Click();
-  void BitBtn2Click();
-  void BitBtn5Click();
-  void SoundTimer();
-  // ---- handlers: the desktop and My Computer
-  void Image15Click();
-  void Label14Click();
-  void Image16Click();
-  void Image18Click();
-  void Label6Click();
-  void DesktopMouseMove();
-  void Panel3MouseMove();
-  void PartMouseMove(const std::string& text);  // HardN, CDN, Floppy1, Aux, Muzic, Modems
-  // ---- handlers: the virus scan
-  void Image17Click();
-  void Label16Click();
-  void VirusTimer();
-  void VirusWarTimer();
-  // ---- handlers: the browser, mail, jobs and portal
-  void Image19Click();
-  void Label20Click();
-  void OpenPage(TControl& page);  // Label19Click, Label21Click .. Label24Click
-  void Label27Click();
-  void JobClick(int kind, int32_t wage);  // Label31Click .. Label38Click
-  void Label51Click();
-  // ---- handlers: the chat
-  void ZnakomTimer();
-  // ---- handlers: leisure
-  void BitBtn3Click();
-  void BitBtn4Click();
-  void OrderClick(int link);  // Label43Click, Label45Click, Label44Click
-  void CheatKeyDown(KeyCode key, bool bank);  // BitBtn5KeyDown, BitBtn3KeyDown
-  void CheatKeyUp(KeyCode key);  // BitBtn5KeyUp, BitBtn3KeyUp
-  // ---- handlers: the save file
+
+  // The save file's buttons (persistence/save_file.cpp).
   void SaveClick();
   void LoadClick();
 
  private:
-  void ShowFace(TControl& face);
-  void HideDesktopWindows();
-
   TGameModel& game_;
 };

@@ -4,8 +4,7 @@
 
 #include "model/soft_catalogue.h"
 
-TfrmSoft::TfrmSoft(TGameModel& game) : TWindow(SoftFormSpec()), game_(game) {
-}
+TfrmSoft::TfrmSoft(TGameModel&) : TWindow(SoftFormSpec()) {}
 
 void TfrmSoft::EnablePrograms(bool on) {
   for (int i = kFirstProgram; i <= kLastProgram; ++i) Button[i - 1]->SetEnabled(on);

@@ -1,12 +1,12 @@
 #pragma once
 // The software shop: operating systems, games, antivirus and programming
-// tools. Hovering an item shows its price; clicking it buys it.
+// tools. Hovering an item shows its price; clicking it buys it (the
+// handlers: shops/software_shop.h).
 #include <array>
 
 #include "core/control.h"
 
 class TGameModel;
-struct TSoftItem;
 
 class TfrmSoft : public TWindow {
  public:
@@ -14,23 +14,11 @@ class TfrmSoft : public TWindow {
 
   // Button[i - 1] is ButtonI, i = 1..20: Button1 is "&Ok", Button2..7 the
   // operating systems, Button8..20 the programs that need one.
+  // ---- [shops] every control of the software shop
   std::array<TControl*, 20> Button = Numbered<20>("Button");
   TControl& Cena = Control("Cena");  // the price
 
   static constexpr int kFirstProgram = 8;
   static constexpr int kLastProgram = 20;
   void EnablePrograms(bool on);
-
-  void ItemMouseMove(int button);  // Button2MouseMove .. Button20MouseMove
-  void FormMouseMove();
-  void ItemClick(int button);  // Button2Click .. Button20Click
-
- private:
-  // The first requirement of a system that fails, as its message; "" if none.
-  std::string SystemRefusal(const TSoftItem& item) const;
-  void Sell(const TSoftItem& item);
-  void Install(const TSoftItem& item);
-  void InstallTool(const TSoftItem& item);
-
-  TGameModel& game_;
 };

@@ -16,6 +16,7 @@
 #include "model/frm_main.h"
 #include "app/game.h"
 #include "app/start_up.h"
+#include "shell/splash.h"
 #include "model/window_tables.h"
 #include "ui/after_first_paint.h"
 #include "ui/form_view.h"
@@ -80,7 +81,7 @@ void TQtGame::BuildMainView() {
 
 void TQtGame::RunSplash() {
   TfrmZast splash;
-  BindSplash(splash);
+  splash::Bind(splash);
   TFormView& view = AddView(SplashFormSpec(), &splash);
   TAfterFirstPaint buildMain(view, [this] { BuildMainView(); });
   QTimer timer;

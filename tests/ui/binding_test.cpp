@@ -22,6 +22,8 @@
 #include "model/frm_bank.h"
 #include "ui/fonts.h"
 #include "model/window_tables.h"
+#include "desktop/desktop.h"
+#include "shell/frame.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"
 #include "support/paint_counter.h"
@@ -271,7 +273,7 @@ TEST_F(Binding, EveryWidgetShowsItsControlsVisibilityPlaceAndText) {
   g.GameState.HasMonitor = g.GameState.HasProcessor = g.GameState.HasHardDisk = 1;
   g.GameState.HasMouseKeyboard = g.GameState.HasMemory = 1;
   Wake();  // the refresh tick writes captions, shows the desktop, moves nothing
-  g.frmMain->Image15Click();  // My Computer, moved to its open place
+  desktop::Image15Click(g);  // My Computer, moved to its open place
   int compared = 0;
   for (TWindow* model : g.Windows()) {
     TFormView* view = game.View(QString::fromStdString(model->Name()));
@@ -324,7 +326,7 @@ TEST_F(Binding, AboutTitleGlidesOnlyWhileShownAndCatchesUp) {
     QTest::mouseClick(view->findChild<QPushButton*>("Button1"), Qt::LeftButton);
   });
   QTest::qWait(30);
-  state().frmMain->HelpClick();
+  frame::HelpClick(state());
   EXPECT_FALSE(about.Visible());
 }
 

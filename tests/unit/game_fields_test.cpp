@@ -15,6 +15,7 @@
 #include "persistence/save_file.h"
 #include "persistence/save_record.h"
 #include "sim/scripted_platform.h"
+#include "tick/refresh_tick.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(Fields, ProgramStartThenANewGameResetsItsFieldsAndKeepsTheRest) {
   for (int i = 1; i <= 6; ++i) reset["LanguageInstalled[" + std::to_string(i) + "]"] = Num(0);
 
   for (int round = 1; round <= 2; ++round) {  // twice gives the same as once
-    game.frmMain->NewClick();
+    refresh_tick::NewClick(game);
     for (const std::string& p : StatePaths()) {
       const bool text = ResolvePath(game, "GameState." + p)->type == ValueType::Text;
       const TValue kept = text ? Text("P IV 3500") : Num(1);
@@ -102,7 +103,7 @@ TEST_F(Fields, ANewGameHidesTheToolLabelsAfterEnablingTheShopsButtons) {
   for (TWindow* w : {static_cast<TWindow*>(game.frmMain.get()),
                      static_cast<TWindow*>(game.frmHard.get())})
     w->SetChangeListener([&changes](TControl& c, Prop) { changes.push_back(c.Name()); });
-  game.frmMain->NewClick();
+  refresh_tick::NewClick(game);
   // Button29, the ISDN modem, starts disabled.
   EXPECT_EQ(changes, (Strings{"Button5", "Button29", "Label58"}));
 }

@@ -13,6 +13,9 @@
 #include "model/frm_soft.h"
 #include "app/game.h"
 #include "sim/script_text.h"
+#include "shops/defect_dialog.h"
+#include "shops/hardware_shop.h"
+#include "shops/software_shop.h"
 #include "sim/scripted_platform.h"
 
 namespace {
@@ -130,8 +133,8 @@ TEST(ModalGuard, ARefusedDefectDialogSellsNothing) {
     std::function<void()> click;  // a defective item, given the seed below
   };
   const TCase cases[] = {
-      {"8 Mb of memory", [&] { game.frmHard->ItemClick(9); }},
-      {"DOOM3", [&] { game.frmSoft->ItemClick(13); }},
+      {"8 Mb of memory", [&] { hardware_shop::ItemClick(game, 9); }},
+      {"DOOM3", [&] { software_shop::ItemClick(game, 13); }},
   };
   for (const TCase& c : cases) {
     s.DefectRetry = 1;  // "take another one", left from an earlier purchase
@@ -142,7 +145,7 @@ TEST(ModalGuard, ARefusedDefectDialogSellsNothing) {
       game.RandomState.L = 2;  // draws 2: defective at once
       game.RandomState.H = 0;
       c.click();
-      game.BRC->Button2Click();
+      defect_dialog::Button2Click(game);
       EXPECT_TRUE(done());
     });
     ASSERT_TRUE(game.Platform.ShowModal(*game.BRC)) << c.what;

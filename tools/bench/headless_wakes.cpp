@@ -22,6 +22,7 @@
 
 #include "model/frm_main.h"
 #include "app/game.h"
+#include "desktop/desktop.h"
 #include "sim/scripted_platform.h"
 #include "sim/virtual_start.h"
 
@@ -68,7 +69,7 @@ TRunResult RunOnce(int hours) {
   const auto wallStart = std::chrono::steady_clock::now();
   const double cpuStart = CpuSeconds();
   for (int64_t passed = 0; passed < hours * 3600LL * 1000; passed += kStepMs) {
-    if (!main.Timers.Virus.Enabled()) main.Image17Click();
+    if (!main.Timers.Virus.Enabled()) desktop::Image17Click(game);
     const int32_t before = everyWake.FireCount();
     platform.Wait(kStepMs);
     result.wakes += everyWake.FireCount() - before;

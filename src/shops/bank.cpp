@@ -1,12 +1,17 @@
-#include "model/frm_bank.h"
+// The bank's transfers, its display and its percentage entries.
+#include "shops/bank.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
-#include "model/game_model.h"
 #include "core/wrap.h"
+#include "model/frm_bank.h"
+#include "model/game_model.h"
 
 namespace {
+
+constexpr int32_t kDisplayInterval = 10;
 
 // Moves p% of whole hundreds from one side to the other; the side the money
 // leaves pays 1% of the amount. When the source is at -100 or below the
@@ -20,6 +25,21 @@ void Transfer(int32_t percent, int32_t& source, int32_t& destination) {
 }
 
 }  // namespace
+
+namespace bank {
+
+void Bind(TGameModel& game) {
+  TfrmBank& b = *game.frmBank;
+  for (TControl* spin : {&b.Spin1, &b.Spin2}) {
+    spin->OnTextEntered = [spin](std::string_view text) { spin->SetValue(PercentFromText(text)); };
+    spin->OnKeyDown = [spin](KeyCode key) { StepOnArrow(*spin, key); };
+  }
+  b.Button1.OnClick = [&b] { b.Close(); };
+  b.Button2.OnClick = [&game] { Button2Click(game); };
+  b.Button3.OnClick = [&game] { Button3Click(game); };
+  b.Timer1.SetInterval(kDisplayInterval);
+  b.Timer1.SetHandler([&game] { Timer1Timer(game); });
+}
 
 void StepOnArrow(TControl& spin, KeyCode key) {
   if (key == keys::Up) spin.SetValue(wrap::Add(spin.Value(), 1));
@@ -37,19 +57,24 @@ int32_t PercentFromText(std::string_view text) {
   return static_cast<int32_t>(std::clamp<int64_t>(n, 0, 100));
 }
 
-void TfrmBank::Timer1Timer() {
-  Label4.SetCaptionNumber(game_.GameState.BankBalance);
-  Label5.SetCaptionNumber(game_.GameState.Money);
+void Timer1Timer(TGameModel& game) {
+  TfrmBank& b = *game.frmBank;
+  b.Label4.SetCaptionNumber(game.GameState.BankBalance);
+  b.Label5.SetCaptionNumber(game.GameState.Money);
 }
 
-void TfrmBank::Button2Click() {
-  TGameState& s = game_.GameState;
-  Transfer(Spin1.Value(), s.Money, s.BankBalance);
-  Spin1.SetValue(0);
+void Button2Click(TGameModel& game) {
+  TfrmBank& b = *game.frmBank;
+  TGameState& s = game.GameState;
+  Transfer(b.Spin1.Value(), s.Money, s.BankBalance);
+  b.Spin1.SetValue(0);
 }
 
-void TfrmBank::Button3Click() {
-  TGameState& s = game_.GameState;
-  Transfer(Spin2.Value(), s.BankBalance, s.Money);
-  Spin2.SetValue(0);
+void Button3Click(TGameModel& game) {
+  TfrmBank& b = *game.frmBank;
+  TGameState& s = game.GameState;
+  Transfer(b.Spin2.Value(), s.BankBalance, s.Money);
+  b.Spin2.SetValue(0);
 }
+
+}  // namespace bank

@@ -191,6 +191,7 @@ TEST(WindowTables, EveryClickableControlHasAHandler) {
   const std::set<std::string> kStatic = {"frmMain.Image28"};
   TScriptedPlatform platform;
   TGame game{platform};
+  game.CreateWindows();  // every window bound, as once the program has started
   std::map<std::string, TWindow*> models;
   for (TWindow* w : game.Windows()) models[w->Name()] = w;
   std::set<std::string> staticSeen;

@@ -3,6 +3,7 @@
 #include "desktop/desktop.h"
 #include "leisure/leisure.h"
 #include "model/frm_main.h"
+#include "persistence/save_file.h"
 #include "shell/about.h"
 #include "shell/frame.h"
 #include "shops/bank.h"
@@ -16,7 +17,7 @@ TGame::TGame(IPlatform& platform) : TGameModel(platform) {
   frame::Bind(*this);
   desktop::Bind(*this);
   leisure::Bind(*this);
-  BindMainWindow(*this, *frmMain);
+  save_file::Bind(*this);
 }
 
 void TGame::CreateWindows() {

@@ -18,7 +18,3 @@ class TGame : public TGameModel {
   // Where every screen reports the player's input and the passing of time.
   TFrontDoor Input{*this};
 };
-
-// The save file's buttons; every other control and clock is bound by the
-// Bind function of its rules folder (refresh_tick::Bind, desktop::Bind, ...).
-void BindMainWindow(TGameModel& game, TfrmMain& form);

@@ -192,10 +192,6 @@ class TfrmMain : public TWindow {
   // The refresh tick now, as the Updata clock runs it.
   void UpdataTimer();
 
-  // The save file's buttons (persistence/save_file.cpp).
-  void SaveClick();
-  void LoadClick();
-
  private:
   TGameModel& game_;
 };

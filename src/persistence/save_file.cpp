@@ -190,6 +190,16 @@ void LoadGame(TGameModel& game) {
   ApplySave(game, *save);
 }
 
-void TfrmMain::SaveClick() { SaveGame(game_); }
+namespace save_file {
 
-void TfrmMain::LoadClick() { LoadGame(game_); }
+void Bind(TGameModel& game) {
+  TfrmMain& main = *game.frmMain;
+  main.Save.OnClick = [&game] { SaveClick(game); };
+  main.Load.OnClick = [&game] { LoadClick(game); };
+}
+
+void SaveClick(TGameModel& game) { SaveGame(game); }
+
+void LoadClick(TGameModel& game) { LoadGame(game); }
+
+}  // namespace save_file

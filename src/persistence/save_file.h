@@ -49,3 +49,14 @@ void ApplySave(TGameModel& game, const TSavedGame& save);
 // The Save and Load buttons.
 void SaveGame(TGameModel& game);
 void LoadGame(TGameModel& game);
+
+// The main window's Save and Load buttons.
+namespace save_file {
+
+// The Save and Load buttons.
+void Bind(TGameModel& game);
+
+void SaveClick(TGameModel& game);
+void LoadClick(TGameModel& game);
+
+}  // namespace save_file

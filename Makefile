@@ -1,21 +1,32 @@
 # make run   install what is missing, build, start the game
 # make test  install what is missing, build, run every test
 # make build configure and build into build/ (binaries in build/bin/)
+# Each installs only what it needs (scripts/install-deps.sh) and removes nothing.
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build test run clean bench fuzz soak package longplay
+.PHONY: all deps test-deps package-deps build test run clean bench fuzz soak package longplay
 
 all: build
 
+# What building and playing need; the test and packaging tools on their own.
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh run
+test-deps:
+	@bash scripts/install-deps.sh test
+package-deps:
+	@bash scripts/install-deps.sh package
 
-build: deps
+define compile
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
+endef
 
-test: build
+build: deps
+	$(compile)
+
+test: test-deps
+	$(compile)
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 
 run: build
@@ -25,8 +36,9 @@ run: build
 	  echo "The game window is not built yet; the headless driver is build/bin/kvarnus-sim."; \
 	fi
 
-# Performance beside a bare toolkit baseline (docs/performance.md).
-bench: build
+# Performance beside a bare toolkit baseline (docs/performance.md); under Xvfb.
+bench: test-deps
+	$(compile)
 	@bash scripts/bench.sh $(BUILD_DIR)
 
 # The save-file loader under libFuzzer with sanitizers, FUZZ_SECONDS (60) long.
@@ -39,11 +51,13 @@ soak: deps
 
 # LONGPLAY_SECONDS (120) of random clicks on the real game under Xvfb; it must
 # stay up and its resident set grow by less than 5%.
-longplay: build
+longplay: test-deps
+	$(compile)
 	@bash scripts/long_play.sh $(BUILD_DIR)
 
 # The Debian package, build/kvarnus_VERSION_ARCH.deb.
-package: build
+package: package-deps
+	$(compile)
 	@cd $(BUILD_DIR) && cpack -G DEB
 
 clean:

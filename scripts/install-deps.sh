@@ -1,31 +1,87 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs to build, test and run, and only
-# those that are missing. Safe to run again and again.
+# Installs the Debian packages a command needs, and only those that are
+# missing. Safe to run again and again. It never removes a package: apt-get
+# refuses (--no-remove) rather than take anything off the player's machine.
+#
+#   install-deps.sh [run]     building the game and playing it (make run, make build)
+#   install-deps.sh test      that, and what every test needs (make test)
+#   install-deps.sh package   that of run, and the packaging tools (make package)
+#   install-deps.sh --print PURPOSE
+#                             only prints the missing packages, one line
+#   install-deps.sh --list PURPOSE
+#                             prints every package PURPOSE needs on a machine
+#                             that has only KVARNUS_ASSUME_INSTALLED
+#
+# KVARNUS_ASSUME_INSTALLED (blank-separated package names) counts packages as
+# installed that are not, to see what would be asked for on another machine.
 set -euo pipefail
 
-packages=(
+print=false
+list=false
+case ${1:-} in
+  --print) print=true; shift ;;
+  --list) list=true; shift ;;
+esac
+purpose=${1:-run}
+
+run_packages=(
   # build
   g++ cmake make pkg-config
   qt6-base-dev qt6-translations-l10n libfluidsynth-dev
   # run: the soundfont of the music and the free fonts the screens map to
   timgm6mb-soundfont fonts-liberation2 fonts-urw-base35
-  # test: unit tests, and the real game under a virtual X server; the music
-  # through a PulseAudio server of the test's own
-  libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick
-  pulseaudio pulseaudio-utils libasound2-plugins
-  # and through AT-SPI, as a screen reader sees it
-  dbus-daemon at-spi2-core python3-pyatspi
-  # package: the dependency scan, the checks of the menu entry,
-  # the metainfo, the scalable icon and of the package itself
+)
+package_packages=(
+  # the dependency scan, the checks of the menu entry, the metainfo, the
+  # scalable icon and of the package itself
   dpkg-dev file desktop-file-utils appstream librsvg2-bin lintian
 )
+test_packages=(
+  # unit tests, and the real game under a virtual X server
+  libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick
+  # the music through a sound server of the test's own (the client tools and
+  # ALSA's plugin for it; the server itself below)
+  pulseaudio-utils libasound2-plugins
+  # and through AT-SPI, as a screen reader sees it
+  dbus-daemon at-spi2-core python3-pyatspi
+)
 
+installed() {
+  case " ${KVARNUS_ASSUME_INSTALLED:-} " in *" $1 "*) return 0 ;; esac
+  $list && return 1
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
+
+case $purpose in
+  run) packages=("${run_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test)
+    # ctest checks the package too.
+    packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}")
+    # The sound-server test runs a private instance of the server the machine
+    # has. PulseAudio is installed only where there is no server at all: on a
+    # PipeWire desktop it would take pipewire-alsa away and put a second
+    # server beside PipeWire's.
+    if ! installed pipewire-pulse && ! installed pulseaudio; then packages+=(pulseaudio); fi
+    ;;
+  *)
+    echo "usage: $0 [--print] [run|test|package]" >&2
+    exit 2
+    ;;
+esac
+
+if $list; then
+  echo "${packages[*]}"
+  exit 0
+fi
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  installed "$p" || missing+=("$p")
 done
+if $print; then
+  echo "${missing[*]}"
+  exit 0
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing missing packages: ${missing[*]}"
@@ -34,7 +90,7 @@ if [ "$(id -u)" -ne 0 ]; then
     SUDO=sudo
   else
     echo "These packages are missing and installing them needs root. Run:" >&2
-    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y --no-remove ${missing[*]}" >&2
     exit 1
   fi
 else
@@ -43,4 +99,4 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 # Package lists on a fresh machine may be empty or stale.
 $SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$SUDO apt-get install -y -qq --no-install-recommends --no-remove "${missing[@]}"

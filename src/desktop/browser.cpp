@@ -47,10 +47,7 @@ void Image19Click(TGameModel& game) {
   if (game.GameState.HasModem == 0)
     return game.Platform.ShowMessage("Без модема в интернет лезьть\nЭто как ?");
   TfrmMain& f = *game.frmMain;
-  HideWindows(f);
-  f.Panel4.SetLeft(45);
-  f.Panel4.SetTop(10);
-  f.Panel4.SetVisible(true);  // with whatever page was open
+  OpenWindow(f, f.Panel4, 45, 10);  // with whatever page was open
 }
 
 void Label20Click(TGameModel& game) {

@@ -41,16 +41,16 @@ void BindDesktop(TGameModel& game) {
   f.Modems.OnMouseMove = [&game] { PartMouseMove(game, kModemText); };
 }
 
-void HideWindows(TfrmMain& f) {
-  for (TControl* window : {&f.Panel1, &f.Panel3, &f.Panel4}) window->SetVisible(false);
+void OpenWindow(TfrmMain& f, TControl& window, int32_t left, int32_t top) {
+  for (TControl* w : {&f.Panel1, &f.Panel3, &f.Panel4}) w->SetVisible(false);
+  window.SetLeft(left);
+  window.SetTop(top);
+  window.SetVisible(true);
 }
 
 void Image15Click(TGameModel& game) {
   TfrmMain& f = *game.frmMain;
-  HideWindows(f);
-  f.Panel3.SetLeft(90);
-  f.Panel3.SetTop(5);
-  f.Panel3.SetVisible(true);
+  OpenWindow(f, f.Panel3, 90, 5);
 }
 
 void Label14Click(TGameModel& game) { game.frmMain->Panel3.SetVisible(false); }

@@ -19,9 +19,10 @@ void BindVirusScan(TGameModel& game);
 void BindBrowser(TGameModel& game);
 void BindChat(TGameModel& game);
 
-// Hides My Computer, the virus scan and the browser: the desktop shows one
-// window at a time.
-void HideWindows(TfrmMain& f);
+// Opens one of the desktop's windows (My Computer, the virus scan, the
+// browser) at its place; the desktop shows one window at a time, so the
+// others close.
+void OpenWindow(TfrmMain& f, TControl& window, int32_t left, int32_t top);
 
 // ---- the desktop and My Computer
 void Image15Click(TGameModel& game);

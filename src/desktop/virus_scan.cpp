@@ -28,10 +28,7 @@ void BindVirusScan(TGameModel& game) {
 
 void Image17Click(TGameModel& game) {
   TfrmMain& f = *game.frmMain;
-  HideWindows(f);
-  f.Panel1.SetLeft(110);
-  f.Panel1.SetTop(75);
-  f.Panel1.SetVisible(true);
+  OpenWindow(f, f.Panel1, 110, 75);
   f.Timers.Virus.SetEnabled(true);
   f.ProgressBar1.SetPosition(0);
   f.Label17.SetVisible(false);

@@ -5,7 +5,8 @@
 #
 #   install-deps.sh [run]     building the game and playing it (make run, make build)
 #   install-deps.sh test      that, and what every test needs (make test)
-#   install-deps.sh package   that of run, and the packaging tools (make package)
+#   install-deps.sh package   that of run, and the packaging tools (make package,
+#                             make package-check)
 #   install-deps.sh --print PURPOSE
 #                             only prints the missing packages, one line
 #   install-deps.sh --list PURPOSE
@@ -36,6 +37,11 @@ package_packages=(
   # scalable icon and of the package itself
   dpkg-dev file desktop-file-utils appstream librsvg2-bin lintian
 )
+package_check_packages=(
+  # install, remove and purge the package in a fresh chroot (make
+  # package-check; make test does not run it)
+  piuparts debootstrap debian-archive-keyring
+)
 test_packages=(
   # unit tests, and the real game under a virtual X server
   libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick
@@ -54,7 +60,7 @@ installed() {
 
 case $purpose in
   run) packages=("${run_packages[@]}") ;;
-  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}" "${package_check_packages[@]}") ;;
   test)
     # ctest checks the package too.
     packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}")

@@ -5,7 +5,7 @@
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps test-deps package-deps build test run clean bench fuzz soak package longplay
+.PHONY: all deps test-deps package-deps build test run clean bench fuzz soak package package-check longplay
 
 all: build
 
@@ -59,6 +59,12 @@ longplay: test-deps
 package: package-deps
 	$(compile)
 	@cd $(BUILD_DIR) && cpack -G DEB
+
+# That package installed, removed and purged by piuparts in a fresh bookworm
+# chroot from this machine's Debian mirror (as root); the bare chroot is kept
+# in build/piuparts/ for the next run.
+package-check: package
+	@bash scripts/package_check.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -83,6 +83,18 @@ struct TWidgetSpec {
   // What a screen reader calls the control where its caption or hint does not
   // say it (a picture without a hint, a close box drawn as "X"); null: those.
   const char* accessibleName = nullptr;
+  // The row whose caption says what this control is or shows: the heading of
+  // the group a shop's item stands in, the label beside a figure ("Цена :"
+  // beside the price). A screen reader reads that caption with the control.
+  const char* labelledBy = nullptr;
+  // Only drawing (a frame line, an empty strip): not offered to a screen
+  // reader at all.
+  bool decoration = false;
+  // A figure the player keeps an eye on (cash, experience, mood): one key
+  // reads them all, and a screen reader is told each time the figure changes
+  // if `announced`.
+  bool figure = false;
+  bool announced = false;
 };
 
 struct TFormSpec {

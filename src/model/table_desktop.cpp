@@ -18,7 +18,7 @@ constexpr TWidgetSpec kDesktop[] = {
      .width = 400, .height = 300, .hint = "Экран моего монитора",
      .background = colors::GradientInactiveCaption, .visible = false, .border = true},
     {.name = "Label5", .kind = WidgetKind::Label, .parent = "Desktop", .left = 1, .top = 282,
-     .width = 394, .height = 13, .background = colors::GradientActiveCaption},
+     .width = 394, .height = 13, .background = colors::GradientActiveCaption, .decoration = true},
     {.name = "Label6", .kind = WidgetKind::Label, .parent = "Desktop", .left = 0, .top = 280,
      .width = 31, .height = 16, .caption = " Пуск", .background = colors::MoneyGreen},
     {.name = "Image15", .kind = WidgetKind::Picture, .parent = "Desktop", .left = 5, .top = 15,

@@ -21,7 +21,7 @@ const TFormSpec& SplashFormSpec() {
            .font = {.family = "Monotype Corsiva", .pixelSize = 21, .bold = true},
            .color = 0xF57549, .background = colors::ButtonHighlight, .centred = true},
           {.name = "Load", .kind = WidgetKind::Gauge, .left = 45, .top = 305, .width = 371,
-           .height = 16, .color = colors::Green},
+           .height = 16, .color = colors::Green, .labelledBy = "Label1"},
       }};
   return spec;
 }

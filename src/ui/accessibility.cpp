@@ -15,12 +15,19 @@
 
 namespace {
 
+bool Decoration(const QWidget* w) {
+  const auto* view = dynamic_cast<const TFormView*>(w->window());
+  const TWidgetSpec* row = view ? view->RowOf(w) : nullptr;
+  return row && row->decoration;
+}
+
 class TAccessibleControl : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   explicit TAccessibleControl(QWidget* w) : QAccessibleWidget(w) {}
 
   QAccessible::Role role() const override {
     QWidget* w = widget();
+    if (dynamic_cast<TNotice*>(w)) return QAccessible::Notification;
     if (w->isWindow()) {
       const TFormView* window = View();
       return window && window->IsDialog() ? QAccessible::Dialog : QAccessible::Window;
@@ -41,6 +48,7 @@ class TAccessibleControl : public QAccessibleWidget, public QAccessibleValueInte
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
+    if (Decoration(widget())) s.invisible = true;
     if (auto* button = qobject_cast<QPushButton*>(widget()); button && button->isDefault())
       s.defaultButton = true;
     return s;
@@ -65,6 +73,20 @@ class TAccessibleControl : public QAccessibleWidget, public QAccessibleValueInte
     });
   }
 
+  // Decorations are left out of their parent's children: a screen reader
+  // never meets them.
+  int childCount() const override { return int(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> children = Children();
+    return index >= 0 && index < children.size()
+               ? QAccessible::queryAccessibleInterface(children[index])
+               : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    return int(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+  }
+
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface && Gauge())
       return static_cast<QAccessibleValueInterface*>(this);
@@ -83,7 +105,25 @@ class TAccessibleControl : public QAccessibleWidget, public QAccessibleValueInte
   // still building the widget.
   TFormView* View() const { return dynamic_cast<TFormView*>(widget()->window()); }
   TGaugeWidget* Gauge() const { return dynamic_cast<TGaugeWidget*>(widget()); }
+  // The child widgets as the toolkit lists them, less the decorations.
+  QList<QWidget*> Children() const {
+    QList<QWidget*> children;
+    for (QObject* o : widget()->children()) {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (w && !w->isWindow() && !Decoration(w) && o->objectName() != QLatin1String("qt_rubberband"))
+        children.push_back(w);
+    }
+    return children;
+  }
 };
+
+void UpdateUnlessUnseen(QAccessibleEvent* event) {
+  if (!ToldToAssistiveTechnology(*event)) return;
+  // Back to the toolkit's own delivery for this event.
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(UpdateUnlessUnseen);
+}
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (!object->isWidgetType()) return nullptr;
@@ -101,10 +141,35 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 
 }  // namespace
 
+bool ToldToAssistiveTechnology(const QAccessibleEvent& event) {
+  auto* w = qobject_cast<QWidget*>(event.object());
+  if (!w || !dynamic_cast<TFormView*>(w->window())) return true;
+  if (Decoration(w)) return false;
+  const QAccessible::Event type = event.type();
+  return w->isVisible() || type == QAccessible::ObjectHide || type == QAccessible::ObjectDestroyed;
+}
+
 void InstallAccessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(Factory);
+    QAccessible::installUpdateHandler(UpdateUnlessUnseen);
     return true;
   }();
   (void)installed;
+}
+
+TNotice::TNotice(QWidget* window) : QWidget(window) {
+  setObjectName("Notice");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  setGeometry(0, 0, 1, 1);
+  hide();
+}
+
+void TNotice::Say(const QString& text) {
+  setAccessibleName(text);
+  // Going out of sight and back is what a screen reader hears as a new
+  // notification; a hidden window has nobody to tell.
+  hide();
+  if (window()->isVisible()) show();
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,6 +137,7 @@ TFormView::TFormView(const TFormSpec& spec, TWindow* model, Guard guard, TFrontD
   if (spec.borderless) setWindowFlag(Qt::FramelessWindowHint);
   SetColors(this, kNone, spec.background);
   setMouseTracking(true);
+  for (const TWidgetSpec& w : spec.widgets) rowNamed_.insert(QString::fromUtf8(w.name), &w);
   for (const TWidgetSpec& w : spec.widgets) {
     QWidget* parent = w.parent ? byName_.value(QString::fromUtf8(w.parent), this) : this;
     QWidget* widget = Create(w, parent);
@@ -152,6 +154,8 @@ TFormView::TFormView(const TFormSpec& spec, TWindow* model, Guard guard, TFrontD
     model_->SetChangeListener([this](TControl& c, Prop p) { Apply(c, p); });
     visibilityListener_ = model_->AddVisibilityListener([this](bool on) { setVisible(on); });
   }
+  notice_ = new TNotice(this);
+  built_ = true;
 }
 
 TFormView::~TFormView() {
@@ -215,11 +219,12 @@ QWidget* TFormView::Create(const TWidgetSpec& w, QWidget* parent) {
   }
   widget->setObjectName(QString::fromUtf8(w.name));
   rowOf_.insert(widget, &w);
-  const QString name = AccessibleName(w, caption);
+  if (w.figure) figures_.push_back(widget);
+  const QString name = SpokenName(w, caption);
   widget->setAccessibleName(name);
   for (QLineEdit* entry : widget->findChildren<QLineEdit*>()) entry->setAccessibleName(name);
-  if (*w.hint && name != QString::fromUtf8(w.hint))
-    widget->setAccessibleDescription(QString::fromUtf8(w.hint));
+  if (const QString said = Described(w, {}); !said.isEmpty() && said != name)
+    widget->setAccessibleDescription(said);
   widget->setGeometry(w.left, w.top, w.width, w.height);
   widget->setFont(FontOf(w.font));
   if (w.kind == WidgetKind::Label && !w.wordWrap) {
@@ -258,6 +263,8 @@ void TFormView::Bind(TControl& c, QWidget* widget, const TWidgetSpec& spec) {
       Report([this, &c, key](TFrontDoor& door) { door.Key(*model_, &c, key, true); });
     };
   }
+  // A label or picture the player clicks takes the keyboard focus too.
+  if (PressesByKey(widget)) widget->setFocusPolicy(Qt::StrongFocus);
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     connect(button, &QAbstractButton::clicked, this,
             [this, &c] { Report([&c](TFrontDoor& door) { door.Click(c); }); });
@@ -275,8 +282,14 @@ void TFormView::Apply(const TControl& c, Prop prop) {
         label->setText(Text(c.Caption()));
         FitToCaption(label);
       } else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(Text(c.Caption()));
-      w->setAccessibleName(AccessibleName(*specOf_.value(&c), Text(c.Caption())));
       if (focusHover_ && !shownOnFocus_.contains(&c)) shownOnFocus_.push_back(&c);
+      if (const QString name = SpokenName(*specOf_.value(&c), Text(c.Caption()));
+          name != w->accessibleName()) {
+        w->setAccessibleName(name);
+        // A figure the player must hear change (the cash after a purchase).
+        if (built_ && specOf_.value(&c)->announced && !c.Caption().empty() && w->isVisible())
+          Announce(name);
+      }
       break;
     case Prop::Left:
     case Prop::Top:
@@ -380,13 +393,59 @@ void TFormView::HoverOnFocus(QWidget* widget, TControl& c) {
   focusHover_ = true;
   Report([&c](TFrontDoor& door) { door.Focus(c); });
   focusHover_ = false;
+  QStringList shown;
+  for (const TControl* s : shownOnFocus_)
+    if (s != &c && widgetOf_.value(s)->isVisible() && !s->Caption().empty())
+      shown << SpokenName(*specOf_.value(s), Text(s->Caption()));
+  if (const TWidgetSpec* row = rowOf_.value(widget))
+    widget->setAccessibleDescription(Described(*row, shown));
+}
+
+QString TFormView::SpokenName(const TWidgetSpec& row, const QString& caption) const {
+  const QString own = AccessibleName(row, caption);
+  const TWidgetSpec* label = row.labelledBy ? rowNamed_.value(QString::fromUtf8(row.labelledBy)) : nullptr;
+  if (!label || row.accessibleName) return own;
+  const QString heading = AccessibleName(*label, Text(label->caption));
+  switch (row.kind) {
+    case WidgetKind::Label:  // a figure beside its label: "Цена : 1000"; nothing while empty
+      return own.isEmpty() ? own : heading + ' ' + own;
+    case WidgetKind::Panel:
+    case WidgetKind::Gauge:
+    case WidgetKind::ProgressBar:
+      return heading;
+    default:  // a button keeps its caption; the heading goes with its description
+      return own;
+  }
+}
+
+QString TFormView::Described(const TWidgetSpec& row, const QStringList& shown) const {
   QStringList said;
-  if (const TWidgetSpec* row = rowOf_.value(widget); row && *row->hint)
-    said << QString::fromUtf8(row->hint);
-  for (const TControl* shown : shownOnFocus_)
-    if (shown != &c && widgetOf_.value(shown)->isVisible() && !shown->Caption().empty())
-      said << AccessibleName(*specOf_.value(shown), Text(shown->Caption()));
-  widget->setAccessibleDescription(said.join(". "));
+  if (row.labelledBy && (row.kind == WidgetKind::Button || row.kind == WidgetKind::PictureButton))
+    if (const TWidgetSpec* label = rowNamed_.value(QString::fromUtf8(row.labelledBy)))
+      said << AccessibleName(*label, Text(label->caption));
+  if (*row.hint && QString::fromUtf8(row.hint) != AccessibleName(row, Text(row.caption)))
+    said << QString::fromUtf8(row.hint);
+  return (said + shown).join(". ");
+}
+
+QString TFormView::Figures() const {
+  QStringList figures;
+  for (const QWidget* w : figures_) {
+    QString said = w->accessibleName();
+    if (auto* gauge = dynamic_cast<const TGaugeWidget*>(w))
+      said += QString(" %1 %").arg(gauge->Progress());
+    figures << said;
+  }
+  return figures.join(". ");
+}
+
+void TFormView::Announce(const QString& text) { notice_->Say(text); }
+
+// Space presses what the keyboard focus is on; the toolkit's buttons and
+// entries do it themselves.
+bool TFormView::PressesByKey(QWidget* widget) const {
+  return !qobject_cast<QAbstractButton*>(widget) && !qobject_cast<QAbstractSpinBox*>(widget) &&
+         Pressable(widget);
 }
 
 void TFormView::MoveOnSurfaceUnder(QWidget* widget) {
@@ -419,12 +478,22 @@ bool TFormView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
       return HandleMouse(widget, c, event);
-    case QEvent::FocusIn:
-      if (c && c->OnMouseMove) HoverOnFocus(widget, *c);
+    case QEvent::FocusIn: {
+      // Only a focus the player moves shows what the pointer would: not the
+      // focus a window gives itself when it opens or comes back to the front.
+      const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+      const bool moved = why == Qt::TabFocusReason || why == Qt::BacktabFocusReason ||
+                         why == Qt::ShortcutFocusReason || why == Qt::OtherFocusReason;
+      if (c && c->OnMouseMove && moved) HoverOnFocus(widget, *c);
       return false;
+    }
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       auto* ke = static_cast<QKeyEvent*>(event);
+      if (ke->key() == Qt::Key_Space && c && PressesByKey(widget)) {
+        if (event->type() == QEvent::KeyPress && !ke->isAutoRepeat()) Press(widget);
+        return true;
+      }
       const KeyCode key = GameKey(*ke);
       // A percentage entry hands its arrows to the model itself.
       if (!c || !key || qobject_cast<QAbstractSpinBox*>(widget)) return false;
@@ -456,6 +525,7 @@ void TFormView::closeEvent(QCloseEvent* event) {
 
 void TFormView::keyPressEvent(QKeyEvent* event) {
   // A key no control took: the front door knows what Enter and Escape press.
+  if (event->key() == Qt::Key_F2 && readFigures_) return readFigures_();
   const KeyCode key = GameKey(*event);
   if (model_ && door_ && (key == keys::Enter || key == keys::Escape))
     return Report([this, key](TFrontDoor& door) { door.Key(*model_, nullptr, key, true); });

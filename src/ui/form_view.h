@@ -37,6 +37,18 @@ class TFormView : public QWidget {
   // The table calls the window a dialog.
   bool IsDialog() const { return dialog_; }
   void Press(QWidget* widget);
+  // What a screen reader calls the row's control showing that caption: its
+  // own name (AccessibleName), after the caption of the row that labels it
+  // where that labels a figure, a gauge or a group.
+  QString SpokenName(const TWidgetSpec& row, const QString& caption) const;
+  // The figures of this window ("Ваши деньги 12000. Опыт 0. Настроение 56 %"),
+  // empty where it has none.
+  QString Figures() const;
+  // Has a screen reader say the text now, as a notification.
+  void Announce(const QString& text);
+  // What the figures key (F2) does in this window: the game reads the main
+  // window's figures.
+  void SetFiguresKey(std::function<void()> read) { readFigures_ = std::move(read); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +67,10 @@ class TFormView : public QWidget {
   void Report(const std::function<void(TFrontDoor&)>& report);
   void FitToCaption(class QLabel* label);
   void HoverOnFocus(QWidget* widget, TControl& control);
+  // What a screen reader hears besides the name: the group, the hint, and
+  // what the focus shows (the price).
+  QString Described(const TWidgetSpec& row, const QStringList& shown) const;
+  bool PressesByKey(QWidget* widget) const;
 
   TWindow* model_;
   Guard guard_;
@@ -65,6 +81,8 @@ class TFormView : public QWidget {
   QHash<const TControl*, QWidget*> widgetOf_;
   QHash<const TControl*, const TWidgetSpec*> specOf_;
   QHash<const QWidget*, const TWidgetSpec*> rowOf_;
+  QHash<QString, const TWidgetSpec*> rowNamed_;
+  QList<const QWidget*> figures_;  // in the table's order
   // The controls whose captions a hover has changed when it ran for the
   // keyboard focus (a shop's price): what the focused control shows.
   QList<const TControl*> shownOnFocus_;
@@ -75,6 +93,9 @@ class TFormView : public QWidget {
   QWidget* pressed_ = nullptr;
   int visibilityListener_ = 0;
   bool dialog_ = false;
+  bool built_ = false;  // changes from here on are the game's, not the start values
+  class TNotice* notice_ = nullptr;
+  std::function<void()> readFigures_;
 };
 
 // What keeps a table from binding to its window's model: a control of the

@@ -43,6 +43,10 @@ TFormView& TQtGame::AddView(const TFormSpec& spec, TWindow* model) {
   views_.push_back(std::make_unique<TFormView>(spec, model, guard, &game_->Input));
   TFormView& view = *views_.back();
   if (model) platform_.AddView(model, &view);
+  // F2 reads the main window's figures from any window.
+  view.SetFiguresKey([this] {
+    if (TFormView* main = platform_.MainView()) main->Announce(main->Figures());
+  });
   CentreOnScreen(view);
   return view;
 }

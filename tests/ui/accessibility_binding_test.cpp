@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "app/game.h"
 #include "model/frm_hard.h"
 #include "model/frm_main.h"
+#include "ui/accessibility.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"
 #include "support/silent_media.h"
@@ -69,7 +71,11 @@ TEST_F(Accessibility, WindowsAndControlsHaveTheirRolesAndSpokenNames) {
       {"frmMain", "Label56", QAccessible::StaticText, "Assemler"},
       {"frmMain", "Image22", QAccessible::Graphic, "Лицо в слезах"},
       {"frmMain", "Modems", QAccessible::Graphic, "Модем"},
-      {"frmMain", "Nastroenie", QAccessible::ProgressBar, "Ваше настроение"},
+      // The figures and the groups are read with the label the screen shows
+      // beside or over them.
+      {"frmMain", "Nastroenie", QAccessible::ProgressBar, "Настроение"},
+      {"frmHard", "Panel3", QAccessible::Pane, "Память"},
+      {"frmSoft", "Cena", QAccessible::StaticText, ""},  // no price shown yet
       {"frmMain", "ProgressBar1", QAccessible::ProgressBar, "Ход проверки"},
   };
   for (const Expected& e : expected) {
@@ -84,7 +90,8 @@ TEST_F(Accessibility, WindowsAndControlsHaveTheirRolesAndSpokenNames) {
   // A caption the game changes is the new name, and the hint describes it.
   state().GameState.Money = 4321;
   state().frmMain->UpdataTimer();
-  EXPECT_EQ(Of("frmMain", "lblMoney")->text(QAccessible::Name), "4321");
+  EXPECT_EQ(Of("frmMain", "lblMoney")->text(QAccessible::Name), "Ваши деньги 4321");
+  EXPECT_EQ(Of("frmMain", "lblStaj")->text(QAccessible::Name), "Опыт 0");
   EXPECT_EQ(Of("frmMain", "lblMoney")->text(QAccessible::Description),
             "У вас в наличии денег (не считая, что в банке)");
 }
@@ -152,15 +159,71 @@ TEST_F(Accessibility, FocusOnAShopItemShowsAndSaysItsPriceAsThePointerDoes) {
   TFormView* hard = game.View("frmHard");
   state().frmHard->SetVisible(true);  // the view follows its model
   QWidget* modem = hard->findChild<QWidget*>("Button30");  // "Модем 56К", 1000
+  // The focus the window gives itself when it opens or comes back to the
+  // front shows nothing.
+  for (Qt::FocusReason own : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+    QFocusEvent focusIn(QEvent::FocusIn, own);
+    QApplication::sendEvent(modem, &focusIn);
+  }
+  EXPECT_EQ(hard->findChild<QLabel*>("Label6")->text(), "");
+  EXPECT_EQ(Of("frmHard", "Button30")->text(QAccessible::Description), "Разное");
+  // The focus the player moves shows the price, read with its group and label.
   QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
   QApplication::sendEvent(modem, &focusIn);
   EXPECT_EQ(state().GameState.ShopPrice, 1000);
   EXPECT_EQ(hard->findChild<QLabel*>("Label6")->text(), "1000");
-  EXPECT_EQ(Of("frmHard", "Button30")->text(QAccessible::Description), "1000");
+  EXPECT_EQ(Of("frmHard", "Label6")->text(QAccessible::Name), "Цена : 1000");
+  EXPECT_EQ(Of("frmHard", "Button30")->text(QAccessible::Description), "Разное. Цена : 1000");
   // An item of the same price says it too, though the display did not change.
   QWidget* disk = hard->findChild<QWidget*>("Button17");  // "100 Mb", 1000
   QApplication::sendEvent(disk, &focusIn);
-  EXPECT_EQ(Of("frmHard", "Button17")->text(QAccessible::Description), "1000");
+  EXPECT_EQ(Of("frmHard", "Button17")->text(QAccessible::Description),
+            "Жесткие диски. Цена : 1000");
+}
+
+// What only draws is not offered; what nobody can see tells nothing.
+TEST_F(Accessibility, DecorationsAndUnseenControlsStayOutOfTheScreenReadersWay) {
+  QAccessibleInterface* main = Of("frmMain");
+  QStringList children;
+  for (int i = 0; i < main->childCount(); ++i)
+    children << main->child(i)->object()->objectName();
+  for (const char* drawing : {"Image25", "Label2", "Label3", "Label4"})
+    EXPECT_FALSE(children.contains(drawing)) << drawing;
+  EXPECT_TRUE(children.contains("lblMoney"));
+  EXPECT_EQ(main->indexOfChild(Of("frmMain", "lblMoney")), children.indexOf("lblMoney"));
+
+  // Before the computer is bought the desktop is hidden: its scan's clock
+  // and its chat tell nothing; the mood gauge tells its fall.
+  QAccessibleValueChangeEvent scan(game.View("frmMain")->Widget("ProgressBar1"), 5);
+  QAccessibleValueChangeEvent mood(game.View("frmMain")->Widget("Nastroenie"), 55);
+  QAccessibleEvent drawing(game.View("frmMain")->Widget("Label2"), QAccessible::NameChanged);
+  state().frmMain->SetVisible(true);
+  EXPECT_FALSE(ToldToAssistiveTechnology(scan));
+  EXPECT_TRUE(ToldToAssistiveTechnology(mood));
+  EXPECT_FALSE(ToldToAssistiveTechnology(drawing));
+  QAccessibleEvent gone(game.View("frmMain")->Widget("ProgressBar1"), QAccessible::ObjectHide);
+  EXPECT_TRUE(ToldToAssistiveTechnology(gone));
+}
+
+// A change of cash is said as a notification, and F2 reads the figures from
+// any window.
+TEST_F(Accessibility, TheCashChangeAndTheFiguresKeyAreSaid) {
+  state().frmMain->SetVisible(true);
+  TFormView* main = game.View("frmMain");
+  auto* notice = dynamic_cast<TNotice*>(main->findChild<QWidget*>("Notice"));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+  state().GameState.Money = 11000;
+  state().frmMain->UpdataTimer();
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_EQ(notice->accessibleName(), "Ваши деньги 11000");
+
+  state().GameState.Mood = 56;
+  state().frmMain->UpdataTimer();
+  state().frmHard->SetVisible(true);
+  QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+  QApplication::sendEvent(game.View("frmHard"), &f2);
+  EXPECT_EQ(notice->accessibleName(), "Ваши деньги 11000. Опыт 0. Настроение 56 %");
 }
 
 }  // namespace

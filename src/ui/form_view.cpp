@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QFocusFrame>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -485,8 +486,18 @@ bool TFormView::eventFilter(QObject* watched, QEvent* event) {
       const bool moved = why == Qt::TabFocusReason || why == Qt::BacktabFocusReason ||
                          why == Qt::ShortcutFocusReason || why == Qt::OtherFocusReason;
       if (c && c->OnMouseMove && moved) HoverOnFocus(widget, *c);
+      // A label or picture draws no focus of its own: the frame shows where
+      // the keyboard is.
+      if (PressesByKey(widget)) {
+        if (!focusFrame_) focusFrame_ = new QFocusFrame(this);
+        focusFrame_->setWidget(widget);
+        focusFrame_->show();
+      }
       return false;
     }
+    case QEvent::FocusOut:
+      if (focusFrame_ && focusFrame_->widget() == widget) focusFrame_->setWidget(nullptr);
+      return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       auto* ke = static_cast<QKeyEvent*>(event);

@@ -91,6 +91,7 @@ class TFormView : public QWidget {
   // the table gives them: they grow from there, never shrink below it.
   QHash<const QWidget*, QRect> fitted_;
   QWidget* pressed_ = nullptr;
+  class QFocusFrame* focusFrame_ = nullptr;
   int visibilityListener_ = 0;
   bool dialog_ = false;
   bool built_ = false;  // changes from here on are the game's, not the start values

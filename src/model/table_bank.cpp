@@ -15,7 +15,7 @@ const TFormSpec& BankFormSpec() {
       .background = colors::Silver,
       .widgets = {
           {.name = "Image1", .kind = WidgetKind::Picture, .left = 3, .top = 3, .width = 31,
-           .height = 31, .picture = "glyph.bank"},
+           .height = 31, .picture = "glyph.bank", .decoration = true},
           {.name = "Label1", .kind = WidgetKind::Label, .left = 40, .top = 10, .width = 480,
            .height = 20, .caption = "Ваш счет в банке: 0372070907357087957964368696465",
            .font = kBold16},

@@ -49,7 +49,7 @@ constexpr TWidgetSpec kBrowser[] = {
      .hint = "Сайт Програмистов", .font = kLinkFont, .color = kLinkColor,
      .handCursor = true},
     {.name = "Image26", .kind = WidgetKind::Picture, .parent = "Panel4", .left = 35,
-     .top = 165, .width = 31, .height = 31, .picture = "browser.logo"},
+     .top = 165, .width = 31, .height = 31, .picture = "browser.logo", .decoration = true},
 
     // What shows while no page is open.
     {.name = "Label30", .kind = WidgetKind::Label, .parent = "Panel4", .left = 105, .top = 20,
@@ -121,9 +121,9 @@ constexpr TWidgetSpec kBrowser[] = {
      .width = 137, .height = kAddressHeight, .caption = "www.nochnoy-klub.ru",
      .font = kLinkedAddressFont},
     {.name = "Image27", .kind = WidgetKind::Picture, .parent = "Dosug", .left = 5, .top = 25,
-     .width = 231, .height = 31, .picture = "dosug.banner"},
+     .width = 231, .height = 31, .picture = "dosug.banner", .decoration = true},
     {.name = "Image28", .kind = WidgetKind::Picture, .parent = "Dosug", .left = 5, .top = 65,
-     .width = 111, .height = 176, .handCursor = true, .picture = "dosug.photo"},
+     .width = 111, .height = 176, .handCursor = true, .picture = "dosug.photo", .accessibleName = "Фотография"},
     {.name = "Label42", .kind = WidgetKind::Label, .parent = "Dosug", .left = 120, .top = 65,
      .width = 111, .height = 56,
      .caption = "Самые красивые девушки. Только у нас. Поднимите себе настроение !",
@@ -159,7 +159,7 @@ constexpr TWidgetSpec kBrowser[] = {
      .width = 136, .height = kLineHeight, .caption = "Зарегистрироваться  500$",
      .font = kLinkFont, .color = kLinkColor, .handCursor = true},
     {.name = "Image29", .kind = WidgetKind::Picture, .parent = "Progr", .left = 30, .top = 30,
-     .width = 171, .height = 126, .visible = false, .picture = "portal.member"},
+     .width = 171, .height = 126, .visible = false, .picture = "portal.member", .decoration = true},
     // 10 px: the whole text fits the box, a line, then three.
     {.name = "Label52", .kind = WidgetKind::Label, .parent = "Progr", .left = 15, .top = 170,
      .width = 214, .height = 61,

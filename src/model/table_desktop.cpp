@@ -154,7 +154,7 @@ constexpr TWidgetSpec kVirusScan[] = {
      .background = colors::Red, .handCursor = true, .centred = true,
      .accessibleName = "Закрыть проверку на вирусы"},
     {.name = "Animate1", .kind = WidgetKind::Picture, .parent = "Panel1", .left = 10,
-     .top = 40, .width = 26, .height = 26, .picture = "scan.search"},
+     .top = 40, .width = 26, .height = 26, .picture = "scan.search", .decoration = true},
     // 10 px keeps the message on its three lines in the box.
     {.name = "Label17", .kind = WidgetKind::Label, .parent = "Panel1", .left = 50, .top = 30,
      .width = 119, .height = 46,

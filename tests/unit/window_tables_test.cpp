@@ -216,6 +216,48 @@ TEST(WindowTables, EveryClickableControlHasAHandler) {
   EXPECT_EQ(staticSeen, kStatic);
 }
 
+// What a screen reader is told comes from the rows: a label named for a
+// control is a row of the same window with a caption, in the control's
+// parent or over it; a picture says what it shows unless it only draws; what
+// only draws takes no clicks.
+TEST(WindowTables, ScreenReaderRowsHoldTogether) {
+  TScriptedPlatform platform;
+  TGame game{platform};
+  game.CreateWindows();
+  std::map<std::string, TWindow*> models;
+  for (TWindow* w : game.Windows()) models[w->Name()] = w;
+  for (const TFormSpec* table : Tables()) {
+    std::map<std::string, const TWidgetSpec*> byName;
+    for (const TWidgetSpec& w : table->widgets) byName[w.name] = &w;
+    for (const TWidgetSpec& w : table->widgets) {
+      const std::string where = std::string(table->name) + "." + w.name;
+      if (w.labelledBy) {
+        const auto label = byName.find(w.labelledBy);
+        ASSERT_NE(label, byName.end()) << where << " is labelled by a row the window lacks";
+        EXPECT_NE(label->second, &w) << where;
+        EXPECT_EQ(label->second->kind, WidgetKind::Label) << where;
+        EXPECT_STRNE(label->second->caption, "") << where << " is labelled by an empty label";
+        EXPECT_TRUE(ParentOf(*label->second) == ParentOf(w) ||
+                    ParentOf(*label->second) == w.name || ParentOf(w) == ParentOf(*label->second) ||
+                    (w.parent && byName.count(w.parent) &&
+                     ParentOf(*byName.at(w.parent)) == ParentOf(*label->second)))
+            << where << ": its label stands elsewhere";
+      }
+      if (w.kind == WidgetKind::Picture)
+        EXPECT_TRUE(w.decoration || *w.hint || w.accessibleName)
+            << where << " shows something a screen reader cannot name";
+      if (w.decoration) {
+        EXPECT_FALSE(w.handCursor || w.figure || *w.caption) << where << " is more than drawing";
+        if (const TControl* c = models.contains(table->name)
+                                    ? models.at(table->name)->Find(w.name)
+                                    : nullptr)
+          EXPECT_FALSE(c->OnClick || c->OnMouseDown) << where << " only draws but takes clicks";
+      }
+      if (w.announced) EXPECT_TRUE(w.figure) << where;
+    }
+  }
+}
+
 // The hardware shop's panels hold the catalogue in its order, a group to a
 // panel, top to bottom, evenly spaced, one size per panel and in its middle:
 // the order a processor's or a disk's code in the save file counts in.

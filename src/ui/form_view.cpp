@@ -264,8 +264,9 @@ void TFormView::Bind(TControl& c, QWidget* widget, const TWidgetSpec& spec) {
       Report([this, &c, key](TFrontDoor& door) { door.Key(*model_, &c, key, true); });
     };
   }
-  // A label or picture the player clicks takes the keyboard focus too.
-  if (PressesByKey(widget)) widget->setFocusPolicy(Qt::StrongFocus);
+  // A label or picture the player clicks takes the keyboard focus too (by
+  // Tab: a click on it leaves the focus where it was).
+  if (PressesByKey(widget)) widget->setFocusPolicy(Qt::TabFocus);
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     connect(button, &QAbstractButton::clicked, this,
             [this, &c] { Report([&c](TFrontDoor& door) { door.Click(c); }); });

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# make bench: the game beside a bare toolkit program (tools/bench/bare_window.cpp)
-# under one virtual X server, interleaved over several rounds, then the game
-# library alone on virtual time and the repaint count. docs/performance.md
+# make bench: the game beside a bare toolkit program (tools/bench/bare_window.cpp,
+# the floor: what any program showing this screen must do, the falling mood
+# gauge included) under one virtual X server, interleaved over several rounds,
+# then the game library alone on virtual time and the repaint count. The
+# floor without its gauge (the one used before) runs beside them, so both
+# references show. docs/performance.md
 # explains every figure and holds the latest results.
 #
 #   bash scripts/bench.sh [BUILD_DIR]
@@ -103,6 +106,7 @@ settle_game() {
   return 1
 }
 
+settle_old() { settle_bare; }
 settle_bare() {
   for _ in $(seq 1 150); do
     xdotool search --onlyvisible --name '^Bare window$' >/dev/null 2>&1 && return 0
@@ -112,14 +116,15 @@ settle_bare() {
   return 1
 }
 
-# idle_try NAME PROGRAM: starts it, brings it to rest, reads its resident set
+# idle_try NAME PROGRAM [ARG...]: starts it, brings it to rest, reads its resident set
 # at settle_seconds after the start, then its use over idle_seconds. Sets
 # idle_result to "RSS_KB CPU_MS SWITCHES"; fails when the program did not
 # come up or ended by itself (its error output is in $work/NAME.err).
 idle_try() {
-  local name=$1 program=$2 started pid rss before after
+  local name=$1 started pid rss before after
+  shift
   started=$(date +%s.%N)
-  (cd "$work" && exec "$program" >/dev/null 2>"$work/$name.err") &
+  (cd "$work" && exec "$@" >/dev/null 2>"$work/$name.err") &
   pid=$!
   running=$pid
   if "settle_$name"; then
@@ -143,50 +148,71 @@ idle_try() {
   idle_result="$rss $(thread_delta "$before" "$after")"
 }
 
-# idle_run NAME PROGRAM: idle_try, once more if the program failed to come up
+# idle_run NAME PROGRAM [ARG...]: idle_try, once more if the program failed to come up
 # (on a shared machine an X server or a neighbour can get in the way).
 idle_run() {
-  idle_try "$1" "$2" && return 0
+  idle_try "$@" && return 0
   echo "bench: $1 failed to run; its error output:" >&2
   tail -5 "$work/$1.err" >&2
-  idle_try "$1" "$2" && return 0
+  idle_try "$@" && return 0
   echo "bench: $1 failed again" >&2
   tail -5 "$work/$1.err" >&2
   exit 1
 }
 
-# Median start-up of one program over startup_runs runs, in ms.
+# Median start-up of one program (with its arguments) over startup_runs
+# runs, in ms.
 startup_ms() {
-  local program=$1 i
+  local i
   for i in $(seq 1 "$startup_runs"); do
-    (cd "$work" && exec "$bin/kvarnus-bench-startup" "$program") ||
-      echo "bench: a start-up run of $program failed" >&2
+    (cd "$work" && exec "$bin/kvarnus-bench-startup" "$@") ||
+      echo "bench: a start-up run of $* failed" >&2
   done | median
+}
+
+# The command line of each program the rounds compare.
+command_of() {
+  case $1 in
+    game) echo "$game" ;;
+    bare) echo "$bare" ;;
+    old) echo "$bare --no-gauge" ;;
+  esac
 }
 
 echo "bench: $rounds rounds, ${idle_seconds} s idle each, $startup_runs start-ups per round, display $display"
 cpu_ratios=() wake_ratios=() start_ratios=() rss_ratios=()
+old_cpu_ratios=() old_wake_ratios=() old_start_ratios=() old_rss_ratios=()
 for round in $(seq 1 "$rounds"); do
-  # Alternate which program goes first, so that neither always follows the other.
-  if [ $((round % 2)) -eq 1 ]; then order="game bare"; else order="bare game"; fi
+  # Rotate which program goes first, so that none always follows another.
+  case $((round % 3)) in
+    1) order="game bare old" ;;
+    2) order="bare old game" ;;
+    0) order="old game bare" ;;
+  esac
   declare -A idle=() start=()
   for who in $order; do
-    if [ "$who" = game ]; then program=$game; else program=$bare; fi
-    idle_run "$who" "$program"
+    # shellcheck disable=SC2046  # the command line splits into its words
+    idle_run "$who" $(command_of "$who")
     idle[$who]=$idle_result
   done
   for who in $order; do
-    if [ "$who" = game ]; then program=$game; else program=$bare; fi
-    start[$who]=$(startup_ms "$program")
+    # shellcheck disable=SC2046
+    start[$who]=$(startup_ms $(command_of "$who"))
   done
   read -r g_rss g_cpu g_sw <<<"${idle[game]}"
   read -r b_rss b_cpu b_sw <<<"${idle[bare]}"
+  read -r o_rss o_cpu o_sw <<<"${idle[old]}"
   echo "round $round: game cpu ${g_cpu} ms, wakeups $g_sw, rss $g_rss kB, start-up ${start[game]} ms;" \
-       "bare cpu ${b_cpu} ms, wakeups $b_sw, rss $b_rss kB, start-up ${start[bare]} ms"
+       "bare cpu ${b_cpu} ms, wakeups $b_sw, rss $b_rss kB, start-up ${start[bare]} ms;" \
+       "old bare cpu ${o_cpu} ms, wakeups $o_sw, rss $o_rss kB, start-up ${start[old]} ms"
   cpu_ratios+=("$(ratio "$g_cpu" "$b_cpu")")
   wake_ratios+=("$(ratio "$g_sw" "$b_sw")")
   rss_ratios+=("$(ratio "$g_rss" "$b_rss")")
   start_ratios+=("$(ratio "${start[game]}" "${start[bare]}")")
+  old_cpu_ratios+=("$(ratio "$g_cpu" "$o_cpu")")
+  old_wake_ratios+=("$(ratio "$g_sw" "$o_sw")")
+  old_rss_ratios+=("$(ratio "$g_rss" "$o_rss")")
+  old_start_ratios+=("$(ratio "${start[game]}" "${start[old]}")")
 done
 
 # report NAME VALUE...: "NAME: MEDIAN (rounds MIN to MAX)". The leading
@@ -204,6 +230,11 @@ report "idle cpu ratio game/bare" "${cpu_ratios[@]}"
 report "idle wakeups ratio game/bare" "${wake_ratios[@]}"
 report "startup ratio game/bare" "${start_ratios[@]}"
 report "rss ratio game/bare" "${rss_ratios[@]}"
+# Against the floor without the gauge, the reference until now.
+report "idle cpu ratio game/old bare" "${old_cpu_ratios[@]}"
+report "idle wakeups ratio game/old bare" "${old_wake_ratios[@]}"
+report "startup ratio game/old bare" "${old_start_ratios[@]}"
+report "rss ratio game/old bare" "${old_rss_ratios[@]}"
 
 # ---- the game library alone, and the repaints
 # The headless program prints each run and the median; the runs' range is

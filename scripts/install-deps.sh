@@ -50,6 +50,8 @@ test_packages=(
   pulseaudio-utils libasound2-plugins
   # and through AT-SPI, as a screen reader sees it
   dbus-daemon at-spi2-core python3-pyatspi
+  # and by keys under a real screen reader, whose speech goes to a file
+  orca speech-dispatcher
 )
 
 installed() {

@@ -1,0 +1,498 @@
+#!/usr/bin/python3
+"""Plays the real game by keys alone while Orca reads it, and checks what the
+player hears: from the start, through the hardware and the software shops, to
+the Windows desktop, the browser's job page and the bank.
+
+Run by orca_play.sh, which starts the virtual screen, the buses, Speech
+Dispatcher (whose output module appends every utterance to $KVARNUS_SPOKEN),
+Orca and the game. Every action is a key press sent with xdotool to the
+focused window; every check is on the speech. AT-SPI is only looked at: to
+know where a Tab has taken the focus, so which name Orca must read (and to
+tell where the focus was when something was not heard)."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+# What the player hears, one utterance each, in one place. A {field} is
+# filled in by the step (a {field} left open stands for a number); the rest
+# must match the whole utterance, spaces squeezed. Orca's own words (roles:
+# "push button", "frame", ...) are in English: Orca runs in the C locale.
+#
+# The second column names the game's accessibility that brings the phrase:
+#   focus  - clickable labels and pictures take the Tab focus, Space clicks
+#   price  - a shop's item is read with its group and "Цена : N"
+#   cash   - a change of the cash is announced
+#   status - F2 says the cash, the experience and the mood
+#   figures - the bank's figures are named with their headings, as the cash
+#            is ("Ваши деньги 12000"): Orca reads a dialog's labels of three
+#            words and more when it opens, and a bare figure not at all
+# (empty: what the game said before those).
+SAID = {
+    "sound box":      ("alert Компьютерная игра Кварнус.", ""),
+    "box button":     ("OK push button.", ""),
+    "main window":    ("Игра Кварнус v 2.34 frame.", ""),
+    "window":         ("{title} frame.", ""),
+    "button":         ("{name} push button.", ""),
+    "item":           ("{group}. Цена : {price}.", "price"),
+    # the software shop's label reads "Цена", without the colon
+    "soft item":      ("{group}. Цена {price}.", "price"),
+    "defect":         ("Внимание брак dialog Вам продали бракованный товар Будете брать еще один.", ""),
+    "defect ok":      ("Ok push button.", ""),
+    "cash":           ("notification Ваши деньги {cash}.", "cash"),
+    "status":         ("notification Ваши деньги {cash}. Опыт {experience}. Настроение {mood} %", "status"),
+    "my computer":    ("Окно Моего Компьютера panel.", "focus"),
+    "browser":        ("Internet Explorer 5.0 panel.", "focus"),
+    "hired":          ("Вас взяли на работу.", ""),
+    "bank":           ("Банк dialog", ""),
+    "balance":        ("На Вашем счете {balance}", "figures"),
+}
+
+MAIN = "Игра Кварнус v 2.34"
+HARD = "Магазин Железа"
+SOFT = "Магазин Софта"
+NEW_GAME = "Новая игра"
+START_CASH = 12000
+CASH_LIMIT = -900  # below -1000 the game is lost
+# The cheapest complete computer with a modem: (item, its group, price), in
+# the order bought; the modem is reached back from the CD-ROM with Shift+Tab.
+HARDWARE = [('Intel Pentium I "166"', "Процессоры", 1000), ("100 Mb", "Жесткие диски", 1000),
+            ("8 Mb", "Память", 300), ("Монитор Samsung 17'", "Разное", 5000),
+            ("Мышь и Клавиатура", "Разное", 500), ("CD - ROM", "Разное", 500),
+            ("Модем 56К", "Разное", 1000)]
+BACK = {"Модем 56К"}
+SYSTEM = ("Windows 95", "Оперционные системы", 100)
+JOB_LINK = "Работа"
+JOB = "Работа рассыльщиком почты 1$ вчас"
+
+# How long one thing may take to be said; the machine may be busy.
+SAY_TIMEOUT = 15.0
+TABS = 60  # at most this many Tabs to reach a control
+# Utterances that tell where the focus has gone: "<name> <role>."
+FOCUS_ROLES = ("push button", "link", "label", "image", "icon", "toggle button", "check box",
+               "radio button", "menu item", "page tab", "text", "list item", "table cell",
+               "spin button", "combo box", "slider")
+FOCUS = re.compile(r"(?P<name>.*) (?P<role>%s)\." % "|".join(FOCUS_ROLES))
+
+started = time.monotonic()
+game_pid = os.environ["KVARNUS_GAME_PID"]
+
+
+class Speech:
+    """The utterances written by the output module, each ended by \\036."""
+
+    def __init__(self, path):
+        self.path = path
+        self.said = []
+
+    def read(self):
+        with open(self.path, encoding="utf-8", errors="replace") as f:
+            whole = f.read().split("\x1e\n")
+        self.said = [" ".join(u.split()) for u in whole[:-1]]  # the last one may be half written
+        return self.said
+
+    def mark(self):
+        return len(self.read())
+
+    def wait(self, what, test, since, timeout=SAY_TIMEOUT):
+        """The first utterance from index `since` on for which test gives a
+        truth; fails when none comes within the timeout."""
+        deadline = time.monotonic() + timeout
+        polls = 0
+        while True:
+            polls += 1
+            if polls % 10 == 0:
+                give_focus()
+            said = self.read()
+            for i in range(since, len(said)):
+                found = test(said[i])
+                if found:
+                    return i, found
+            if time.monotonic() > deadline:
+                fail(f"not heard within {timeout:.0f} s: {what}", since)
+            check_running()
+            time.sleep(0.05)
+
+
+speech = Speech(os.environ["KVARNUS_SPOKEN"])
+
+
+def phrase(key, **values):
+    """The table's phrase as a pattern over one utterance."""
+    text = SAID[key][0]
+    parts = re.split(r"\{(\w+)\}", text)
+    pattern = ""
+    for i, part in enumerate(parts):
+        if i % 2 == 0:
+            pattern += re.escape(part)
+        else:
+            pattern += re.escape(str(values[part])) if part in values else r"(?P<%s>-?\d+)" % part
+    return re.compile(pattern)
+
+
+def described(key, **values):
+    text, need = SAID[key]
+    for field, value in values.items():
+        text = text.replace("{%s}" % field, str(value))
+    return f"{key} «{text}»" + (f" (the game's {need} accessibility)" if need else "")
+
+
+def heard(key, since, timeout=SAY_TIMEOUT, **values):
+    """Waits for the phrase as a whole utterance; gives its index and match."""
+    return speech.wait(described(key, **values), phrase(key, **values).fullmatch, since, timeout)
+
+
+def heard_in(key, since, timeout=SAY_TIMEOUT, **values):
+    """Waits for an utterance holding the phrase."""
+    return speech.wait(described(key, **values) + " within an utterance",
+                       phrase(key, **values).search, since, timeout)
+
+
+def transcript(since, until=None):
+    return speech.read()[since:until]
+
+
+def fail(message, since=None):
+    print(f"FAIL: {message} ({time.monotonic() - started:.0f} s in)")
+    said = speech.read()
+    print(f"--- the last {min(40, len(said))} utterances" +
+          (f" (those of this step from #{since})" if since is not None else ""))
+    for i in range(max(0, len(said) - 40), len(said)):
+        print(f"{i:4} {said[i]}")
+    print(f"--- where the focus is: {focus.describe()}")
+    sys.exit(1)
+
+
+def check_running():
+    if not os.path.exists(f"/proc/{game_pid}"):
+        print("FAIL: the game has ended")
+        sys.exit(1)
+
+
+class Focus:
+    """Where the keyboard focus is, as AT-SPI tells: only looked at, to know
+    what Orca should be reading after a Tab (and to explain a failure)."""
+
+    def __init__(self):
+        self.window = None
+        self.controls = []
+
+    def _active_window(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.name != "kvarnus":
+                continue
+            for window in app:
+                if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
+                    return window
+        return None
+
+    def _gather(self, window):
+        self.window, self.controls = window, []
+        stack = [window]
+        while stack:
+            acc = stack.pop()
+            if acc.getState().contains(pyatspi.STATE_FOCUSABLE) and acc is not window:
+                self.controls.append(acc)
+            stack.extend(c for c in acc if c is not None)
+
+    def now(self):
+        """The focused control, or None (between windows, or none has it)."""
+        try:
+            window = self._active_window()
+            if window is None:
+                return None
+            if self.window is None or window != self.window:
+                self._gather(window)
+            for attempt in range(2):
+                for acc in self.controls:
+                    acc.clear_cache()
+                    if acc.getState().contains(pyatspi.STATE_FOCUSED):
+                        return acc
+                self._gather(window)  # the window's controls have changed
+        except Exception:  # an object went away while it was looked at
+            self.window = None
+        return None
+
+    def describe(self):
+        acc = self.now()
+        if acc is None:
+            return "nothing focused in an active window of the game"
+        try:
+            return f"{acc.getRoleName()} {acc.name!r} in {self.window.name!r}"
+        except Exception as e:
+            return f"unknown ({e})"
+
+
+focus = Focus()
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.split()
+
+
+def give_focus():
+    """There is no window manager on the virtual screen: when a window of the
+    game closes, nobody hands the keyboard to the one below it. Does what a
+    window manager would: focuses the topmost window of the game shown."""
+    windows = xdotool("search", "--onlyvisible", "--pid", game_pid)
+    if windows and xdotool("getwindowfocus")[:1] not in ([w] for w in windows):
+        xdotool("windowfocus", "--sync", windows[-1])
+
+
+def key(name):
+    """Presses a key in the focused window; gives the index of the first
+    utterance that can follow it."""
+    give_focus()
+    since = speech.mark()
+    subprocess.run(["xdotool", "key", name], check=True)
+    return since
+
+
+def step(title, since):
+    """Prints what was said during a step."""
+    print(f"== {title} ({time.monotonic() - started:.0f} s)")
+    for line in transcript(since):
+        print(f"   {line}")
+
+
+def move(back=False):
+    """Tab (or Shift+Tab): gives the index where Orca reads the control the
+    focus has moved to, and its name."""
+    before = focus.now()
+    since = key("shift+Tab" if back else "Tab")
+    deadline = time.monotonic() + SAY_TIMEOUT
+    while True:
+        now = focus.now()
+        if now is not None and now != before:
+            break
+        if time.monotonic() > deadline:
+            fail(f"{'Shift+' if back else ''}Tab did not move the focus", since)
+        time.sleep(0.05)
+    name = now.name
+
+    def read(text):  # a spin button's value comes between its name and role
+        m = FOCUS.fullmatch(text)
+        return m and (m["name"] == name or m["name"].startswith(name + " "))
+    i, _ = speech.wait(f"the focus read after {'Shift+' if back else ''}Tab: {name!r} "
+                       f"({now.getRoleName()})", read, since)
+    return i, name
+
+
+def tab_to(name, back=False):
+    """Moves the focus with Tab (or Shift+Tab) until Orca reads `name`; gives
+    the index where it was read."""
+    for _ in range(TABS):
+        i, now = move(back)
+        if now == name:
+            return i
+    fail(f"{TABS} {'Shift+' if back else ''}Tabs did not reach {name!r}")
+
+
+def answer_box(since):
+    """Waits for a message box's OK button to be read and presses Return."""
+    heard("box button", since)
+    return key("Return")
+
+
+def cash_after(since, expected):
+    """Waits until the announced cash is the expected one."""
+    pattern = phrase("cash")
+
+    def said(text):
+        m = pattern.fullmatch(text)
+        return m if m and int(m["cash"]) == expected else None
+    return speech.wait(described("cash", cash=expected), said, since)
+
+
+def status():
+    """F2: the cash and the mood, as heard; and the index of the first
+    utterance after the key."""
+    since = key("F2")
+    _, m = heard("status", since)
+    return int(m["cash"]), int(m["mood"]), since
+
+
+def start():
+    """Up to the main window with the focus in it. Without a sound device the
+    music's error box comes first; it is read and answered with Return."""
+    since = 0
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        said = speech.read()
+        box = next((i for i in range(since, len(said)) if phrase("sound box").fullmatch(said[i])), None)
+        if box is not None:
+            # The box's text is read after its title, before its button.
+            i, _ = heard("box button", box)
+            if i < box + 2:
+                fail("the message box's text was not read", box)
+            print(f"message box read: {said[box + 1:i]}")
+            since = answer_box(box)
+            continue
+        if xdotool("search", "--onlyvisible", "--name", f"^{MAIN}$"):
+            give_focus()
+            i, _ = heard("main window", since)
+            return i
+        time.sleep(0.1)
+    fail("the main window did not come", since)
+
+
+def open_shop(button, title, since):
+    tab_to(button)
+    since = key("space")
+    heard("window", since, title=title)
+    return since
+
+
+def close_shop():
+    """Tabs to the shop's Ok and presses it; the focus comes back to the main
+    window."""
+    tab_to("Ok")
+    since = key("space")
+    heard("main window", since)
+    return since
+
+
+def buy(name, group, price, cash, first=False, back=False, said="item", defect_twice=True):
+    """Reaches the item by Tab, hears it with its price, buys it with Space and
+    answers the defective-goods dialog with Return ("Ok": another one, which
+    the hardware shop charges too); gives the cash heard afterwards."""
+    if first:
+        # The focus the shop opens with is read without the price: a Tab
+        # away and a Shift+Tab back read it as any other.
+        move()
+        since = tab_to(name, back=True)
+    else:
+        since = tab_to(name, back)
+    heard(said, since, group=group, price=price)
+    since = key("space")
+    i, _ = speech.wait(f"after buying: {described('defect')} or {described('cash', cash=cash - price)}",
+                       lambda t: phrase("defect").fullmatch(t) or
+                       phrase("cash", cash=cash - price).fullmatch(t), since)
+    if phrase("cash").fullmatch(speech.said[i]):
+        return cash - price
+    heard("defect ok", i)
+    since = key("Return")
+    paid = 2 * price if defect_twice else price
+    cash_after(since, cash - paid)
+    return cash - paid
+
+
+def new_game():
+    """Starts a new game: the cash and the mood are full again, the computer
+    bought so far is kept."""
+    tab_to(NEW_GAME)
+    since = key("space")
+    cash_after(since, START_CASH)
+    cash, mood, since = status()
+    if cash != START_CASH or mood < 95:
+        fail(f"after a new game F2 says cash {cash}, mood {mood}", since)
+
+
+def buy_computer():
+    cash = START_CASH
+    since = open_shop(HARD, HARD, speech.mark())
+    # The shop opens with the focus on its first item.
+    heard("button", since, name=HARDWARE[0][0])
+    step("the hardware shop opens", since)
+    first = True
+    for name, group, price in HARDWARE:
+        if cash - 2 * price < CASH_LIMIT:
+            # A defective one would cost it twice: the cash might not do.
+            since = close_shop()
+            new_game()
+            cash = START_CASH
+            open_shop(HARD, HARD, speech.mark())
+            step(f"cash {cash} after a new game, the shop again", since)
+            first = False
+        since = speech.mark()
+        cash = buy(name, group, price, cash, first=first, back=name in BACK)
+        first = False
+        step(f"bought {name}: cash {cash}", since)
+    since = close_shop()
+    step("the hardware shop closes", since)
+
+    heard_cash, mood, since = status()
+    if heard_cash != cash:
+        fail(f"F2 says the cash is {heard_cash}, the purchases left {cash}", since)
+    step(f"F2: cash {heard_cash}, mood {mood}", since)
+    if mood < 50 or cash < SYSTEM[2]:
+        # The mood loses a point a second, and at nought the game is over.
+        since = speech.mark()
+        new_game()
+        cash = START_CASH
+        step("a new game, for the mood or the cash", since)
+
+    since = open_shop(SOFT, SOFT, speech.mark())
+    name, group, price = SYSTEM
+    cash = buy(name, group, price, cash, said="soft item", defect_twice=False)
+    step(f"bought {name}: cash {cash}", since)
+    since = close_shop()
+    step("the software shop closes", since)
+    return cash
+
+
+def desktop():
+    """My Computer, the browser, a job, the bank."""
+    since = speech.mark()
+    tab_to("Мой Компьютер")
+    key("space")
+    # Its window comes after the desktop's icons in the Tab order.
+    tab_to("Закрыть Мой Компьютер")
+    heard("my computer", since)
+    step("My Computer opens; Tab into it", since)
+    since = key("space")
+    _, now = speech.wait("the focus read after My Computer closes", FOCUS.fullmatch, since)
+    step(f"My Computer closes, the focus goes to {now['name']!r}", since)
+
+    since = speech.mark()
+    tab_to("Выйти в Интернет")
+    key("space")
+    tab_to(JOB_LINK)
+    heard("browser", since)
+    step("the browser opens; Tab to the link", since)
+    since = key("space")
+    tab_to(JOB)
+    step("the job page; Tab to the job", since)
+    since = key("space")
+    i, _ = heard("hired", since)
+    since = answer_box(i)
+    step("hired", since)
+
+    # The wage comes to the account every second: a bank still empty is
+    # left and looked at again.
+    deadline = time.monotonic() + 30
+    while True:
+        since = speech.mark()
+        tab_to("Банк")
+        since = key("space")
+        i, _ = heard_in("bank", since)
+        _, m = heard_in("balance", i)
+        step(f"the bank: {m['balance']} on the account", since)
+        since = key("Escape")
+        heard("main window", since)
+        step("Escape closes the bank", since)
+        if int(m["balance"]) > 0:
+            return
+        if time.monotonic() > deadline:
+            fail("no wage on the bank account within 30 s", since)
+
+
+def main_flow():
+    since = start()
+    step("the main window", 0)
+
+    cash, mood, since = status()
+    if cash != START_CASH or not 0 < mood <= 101:
+        fail(f"at the start F2 says cash {cash}, mood {mood}", since)
+    step("F2 at the start", since)
+
+    buy_computer()
+    desktop()
+    print(f"played by keys under Orca in {time.monotonic() - started:.0f} s")
+
+
+if __name__ == "__main__":
+    main_flow()

@@ -17,20 +17,23 @@ import time
 
 import pyatspi
 
-# What the player hears, one utterance each, in one place. A {field} is
-# filled in by the step (a {field} left open stands for a number); the rest
-# must match the whole utterance, spaces squeezed. Orca's own words (roles:
-# "push button", "frame", ...) are in English: Orca runs in the C locale.
+# What the player hears, in one place. A {field} is filled in by the step (a
+# {field} left open stands for a number); the rest must match a whole
+# utterance, spaces squeezed ("bank" and "balance": a part of the dialog's
+# one). Orca's own words (roles: "push button", "frame", ...) are in English:
+# Orca runs in the C locale.
 #
-# The second column names the game's accessibility that brings the phrase:
+# The second column names the part of the game's accessibility a phrase
+# needs; empty, what the game said before any of them:
 #   focus  - clickable labels and pictures take the Tab focus, Space clicks
-#   price  - a shop's item is read with its group and "Цена : N"
+#   price  - a shop's item, reached by Tab, is read with its group and
+#            "Цена : N"
 #   cash   - a change of the cash is announced
 #   status - F2 says the cash, the experience and the mood
-#   figures - the bank's figures are named with their headings, as the cash
-#            is ("Ваши деньги 12000"): Orca reads a dialog's labels of three
-#            words and more when it opens, and a bare figure not at all
-# (empty: what the game said before those).
+#   figures - (still to come) the bank's figures named with their headings,
+#            as the cash is ("Ваши деньги 12000"): when a dialog opens, Orca
+#            reads its labels of three words and more, and a bare figure not
+#            at all
 SAID = {
     "sound box":      ("alert Компьютерная игра Кварнус.", ""),
     "box button":     ("OK push button.", ""),
@@ -48,6 +51,8 @@ SAID = {
     "browser":        ("Internet Explorer 5.0 panel.", "focus"),
     "hired":          ("Вас взяли на работу.", ""),
     "bank":           ("Банк dialog", ""),
+    "deposit":        ("Положить на счет, % {value} spin button.", ""),
+    "figure":         ("{value}", ""),
     "balance":        ("На Вашем счете {balance}", "figures"),
 }
 
@@ -261,7 +266,12 @@ def step(title, since):
 def move(back=False):
     """Tab (or Shift+Tab): gives the index where Orca reads the control the
     focus has moved to, and its name."""
-    before = focus.now()
+    # Where the focus is before the key: once the window has it back (the
+    # focus it restores is not the one the Tab moves to).
+    give_focus()
+    deadline = time.monotonic() + SAY_TIMEOUT
+    while (before := focus.now()) is None and time.monotonic() < deadline:
+        time.sleep(0.05)
     since = key("shift+Tab" if back else "Tab")
     deadline = time.monotonic() + SAY_TIMEOUT
     while True:
@@ -347,8 +357,8 @@ def open_shop(button, title, since):
 
 
 def close_shop():
-    """Tabs to the shop's Ok and presses it; the focus comes back to the main
-    window."""
+    """Tabs to the window's Ok and presses it; the focus comes back to the
+    main window."""
     tab_to("Ok")
     since = key("space")
     heard("main window", since)
@@ -458,8 +468,9 @@ def desktop():
     step("the job page; Tab to the job", since)
     since = key("space")
     i, _ = heard("hired", since)
-    since = answer_box(i)
-    step("hired", since)
+    heard("box button", i)
+    since = key("Escape")
+    step("hired; Escape closes the message", i)
 
     # The wage comes to the account every second: a bank still empty is
     # left and looked at again.
@@ -470,10 +481,13 @@ def desktop():
         since = key("space")
         i, _ = heard_in("bank", since)
         _, m = heard_in("balance", i)
-        step(f"the bank: {m['balance']} on the account", since)
-        since = key("Escape")
-        heard("main window", since)
-        step("Escape closes the bank", since)
+        # The focus is in the sum to put on the account: the arrows change it.
+        heard("deposit", i, value=0)
+        heard("figure", key("Up"), value=1)
+        heard("figure", key("Down"), value=0)
+        step(f"the bank: {m['balance']} on the account; Up and Down in the sum", since)
+        since = close_shop()
+        step("the bank's Ok", since)
         if int(m["balance"]) > 0:
             return
         if time.monotonic() > deadline:

@@ -68,7 +68,7 @@ struct TDeviceDriver::TRebuild {
   bool Abandoned = false;          // the player has gone meanwhile
   std::shared_ptr<TFeed> OldFeed;  // the driver's being replaced, cut by the rebuild
   std::shared_ptr<TFeed> Feed;     // set before the device is opened
-  TDriverPtr Driver;            // null when the device did not open
+  TOutputPtr Driver;            // null when the device did not open
 };
 
 namespace {
@@ -79,8 +79,8 @@ double SampleRate(fluid_settings_t* settings) {
   return rate;
 }
 
-TDriverPtr NewDriver(fluid_settings_t* settings, TDeviceDriver::TFeed* feed) {
-  return TDriverPtr(new_fluid_audio_driver2(settings, &TDeviceDriver::TFeed::Render, feed));
+TDeviceDriver::TOutputPtr NewDriver(fluid_settings_t* settings, TDeviceDriver::TFeed* feed) {
+  return TAlsaOutput::Open(settings, &TDeviceDriver::TFeed::Render, feed);
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void TDeviceDriver::StartRebuild() {
       }
       // ALSA reads its configuration again: the server may have come or gone.
       ForgetAlsaConfigurationIfSoundSetupChanged();
-      TDriverPtr driver = NewDriver(settings.get(), feed.get());
+      TOutputPtr driver = NewDriver(settings.get(), feed.get());
       const std::lock_guard<std::mutex> lock(rebuild->Lock);
       if (rebuild->Abandoned) return;  // the new driver goes with this thread
       rebuild->Driver = std::move(driver);

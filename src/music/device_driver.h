@@ -17,8 +17,8 @@
 
 #include <fluidsynth.h>
 
+#include "music/alsa_output.h"
 #include "music/device_watch.h"
-#include "music/fluid_common.h"
 #include "music/midi_sequencer.h"
 
 namespace music {
@@ -26,6 +26,7 @@ namespace music {
 class TDeviceDriver {
  public:
   using TSettings = std::shared_ptr<fluid_settings_t>;
+  using TOutputPtr = std::unique_ptr<TAlsaOutput>;
 
   // Nothing is opened yet. The synthesiser and the sequencer must outlive
   // this driver. The sequencer's events go to the synthesiser as its sound
@@ -59,7 +60,7 @@ class TDeviceDriver {
   // Frames the device has taken, counted on the audio threads.
   std::shared_ptr<std::atomic<int64_t>> frames_;
   std::shared_ptr<TFeed> feed_;
-  TDriverPtr driver_;  // after feed_: stopped before its feed goes
+  TOutputPtr driver_;  // after feed_: stopped before its feed goes
   std::shared_ptr<TRebuild> rebuild_;  // the one under way, if any
   TDeviceWatch watch_;
 };

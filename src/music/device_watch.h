@@ -1,7 +1,7 @@
 #pragma once
-// Noticing that the sound card has stopped taking sound. FluidSynth's audio
-// thread gives up for good on a write error (a sound server that stopped, a
-// USB card pulled out) and says so to no one; the synthesiser then simply
+// Noticing that the sound card has stopped taking sound. The audio thread
+// gives up for good on a write error (a sound server that stopped, a USB card
+// pulled out; TAlsaOutput) and says so to no one; the synthesiser then simply
 // stops being asked for sound. The player looks at how much sound has been
 // taken whenever the game asks it something (once a second) and builds the
 // audio driver again when nothing has moved for a while.

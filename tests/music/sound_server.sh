@@ -5,8 +5,9 @@
 # pipewire-pulse is installed, PulseAudio where it is; where both are, the
 # same checks run under each in turn, each with a game of its own. ALSA goes
 # to the server the way Debian sets it up (sound_servers.sh). Each time the
-# null sink's monitor is recorded and the music must be heard again. A
-# server that stops answering must not make the game wait.
+# null sink's monitor is recorded and the music must be heard again, with no
+# audio thread left spinning on the server that went. A server that stops
+# answering must not make the game wait.
 # Exit status 77: this machine cannot run a sound server (ctest skips).
 set -u
 bin=$1
@@ -87,6 +88,15 @@ main_thread_wakes() {
   awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$game/task/$game/status"
 }
 
+# The game's CPU time over 2 s, in percent of a core.
+game_cpu_percent() {
+  local before after
+  before=$(awk '{ print $14 + $15 }' "/proc/$game/stat")
+  sleep 2
+  after=$(awk '{ print $14 + $15 }' "/proc/$game/stat")
+  echo $(((after - before) * 100 / (2 * $(getconf CLK_TCK))))
+}
+
 # The checks under one server, in a subshell of their own: exit 0 when they
 # pass, 1 when one fails, 77 when the server does not run here.
 check_server() {
@@ -108,6 +118,12 @@ check_server() {
   sleep 3
   server_start || fail "the server did not start again"
   wait_for_music "server started again" 12
+  # Nothing of the driver the server took with it keeps running: an audio
+  # thread stuck writing to the gone server spun a whole core.
+  local cpu
+  cpu=$(game_cpu_percent)
+  echo "$server_kind: the game's CPU after the server came back: $cpu% of a core"
+  [ "$cpu" -lt 50 ] || fail "the game uses $cpu% of a core after the server came back"
 
   # A server that stops answering without going away: opening the device on
   # it waits until it answers again, and so does deleting a driver whose

@@ -51,11 +51,16 @@ EOF
 }
 
 # ALSA's default is PipeWire itself, as Debian's pipewire-alsa sets it up:
-# always, whether the server runs or not.
+# always, whether the server runs or not. The plugins are pipewire-alsa's, or
+# those in the folder KVARNUS_PIPEWIRE_ALSA_DIR names: on a machine where
+# pipewire-alsa cannot be installed beside PulseAudio, its package unpacked
+# (dpkg-deb -x) checks that route too.
 server_alsa_pipewire() {
-  local dir=$1 pcm ctl
-  pcm=$(ls /usr/lib/*/alsa-lib/libasound_module_pcm_pipewire.so 2>/dev/null | head -1)
-  ctl=$(ls /usr/lib/*/alsa-lib/libasound_module_ctl_pipewire.so 2>/dev/null | head -1)
+  local dir=$1 plugins=${KVARNUS_PIPEWIRE_ALSA_DIR:-/usr/lib/*/alsa-lib} pcm ctl
+  # shellcheck disable=SC2086 # the default is a pattern
+  pcm=$(ls $plugins/libasound_module_pcm_pipewire.so 2>/dev/null | head -1)
+  # shellcheck disable=SC2086
+  ctl=$(ls $plugins/libasound_module_ctl_pipewire.so 2>/dev/null | head -1)
   [ -n "$pcm" ] && [ -n "$ctl" ] || return 1
   cat >"$dir/pipewire-default.conf" <<EOF
 pcm_type.pipewire { lib "$pcm" }

@@ -31,6 +31,10 @@
 
 // How long a failed audio device is not tried again.
 inline constexpr std::chrono::milliseconds kMusicDeviceRetry{5000};
+// The Sound tick that comes kMusicDeviceRetry after the failed one may run a
+// little earlier against it than the one before did; it still counts as
+// that late, so the device is tried every fifth tick and not every sixth.
+inline constexpr std::chrono::milliseconds kMusicRetryTickSlack{250};
 
 // The audio device could not be opened (as against a tune file or a module
 // that failed): the player holding the music answers it from memory.
@@ -58,7 +62,8 @@ class TMusicTries {
   bool told_ = false;
 };
 
-// A device failure answered from memory for kMusicDeviceRetry.
+// A device failure answered from memory for kMusicDeviceRetry, counted from
+// the start of the attempt that failed (the device check itself takes time).
 class TRememberedFailure {
  public:
   using TClock = std::chrono::steady_clock;
@@ -68,14 +73,14 @@ class TRememberedFailure {
   void ThrowIfRecent(TClock::time_point now) const {
     if (IsRecent(now)) throw TMediaError(message_);
   }
-  // Remembers the failure and throws it.
-  [[noreturn]] void Fail(std::string message, TClock::time_point now) {
+  // Remembers the failure of the attempt begun at `attempted` and throws it.
+  [[noreturn]] void Fail(std::string message, TClock::time_point attempted) {
     message_ = std::move(message);
-    failedAt_ = now;
+    failedAt_ = attempted;
     throw TMediaError(message_);
   }
   bool IsRecent(TClock::time_point now) const {
-    return !message_.empty() && now - failedAt_ < kMusicDeviceRetry;
+    return !message_.empty() && now - failedAt_ < kMusicDeviceRetry - kMusicRetryTickSlack;
   }
   void Forget() { message_.clear(); }
 

@@ -43,17 +43,18 @@ TMusicModulePlayer::~TMusicModulePlayer() = default;
 
 void TMusicModulePlayer::Open(const std::string& relativePath) {
   if (!moduleError_.empty()) throw TMediaError(moduleError_);
-  deviceFailure_.ThrowIfRecent(now_());
+  const auto attempted = now_();
+  deviceFailure_.ThrowIfRecent(attempted);
   if (!player_) {
     const std::string why = probe_();
-    if (!why.empty()) deviceFailure_.Fail(why, now_());
+    if (!why.empty()) deviceFailure_.Fail(why, attempted);
     deviceFailure_.Forget();
     LoadModule();
   }
   try {
     player_->Open(relativePath);
   } catch (const TMediaDeviceError& e) {
-    deviceFailure_.Fail(e.what(), now_());
+    deviceFailure_.Fail(e.what(), attempted);
   }
   deviceFailure_.Forget();
 }

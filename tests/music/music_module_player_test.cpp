@@ -62,6 +62,33 @@ TEST(MusicModulePlayer, AFailedDeviceIsAnsweredFromMemoryUntilThePauseHasPassed)
   player.Play();  // nothing loaded: nothing happens
 }
 
+// The device check takes time, and the Sound tick five seconds later may run
+// a little early against the failed one: that tick still tries the device,
+// so a missing device is tried every 5 s, not every 6 s.
+TEST(MusicModulePlayer, TheFifthTickAfterAFailureTriesTheDeviceAgain) {
+  for (const auto tickEarly : {std::chrono::milliseconds(0), std::chrono::milliseconds(100)}) {
+    SCOPED_TRACE(tickEarly.count());
+    TFakeWorld world;
+    TMusicModulePlayer player(
+        "/nonexistent/kvarnus-music.so",
+        [&world] {
+          ++world.probes;
+          world.now += std::chrono::milliseconds(30);  // the check itself
+          return world.deviceError;
+        },
+        [&world] { return world.now; });
+    const TTime first = world.now;
+    EXPECT_EQ(OpenError(player), "нет устройства");
+    world.now = first + std::chrono::seconds(4);
+    EXPECT_EQ(OpenError(player), "нет устройства");
+    EXPECT_EQ(world.probes, 1);
+    world.now = first + std::chrono::seconds(5) - tickEarly;
+    EXPECT_FALSE(player.RemembersFailure());
+    OpenError(player);
+    EXPECT_EQ(world.probes, 2);
+  }
+}
+
 TEST(MusicModulePlayer, AMissingModuleIsNamedAndNotLoadedAgain) {
   TFakeWorld world;
   world.deviceError = "";

@@ -29,10 +29,10 @@ const TFormSpec& BankFormSpec() {
            .width = 200, .height = 20, .caption = "У Вас наличными", .font = kBold16},
           {.name = "Label4", .kind = WidgetKind::Label, .parent = "Panel1", .left = 240, .top = 41,
            .width = 241, .height = 18, .font = kBold16, .background = colors::Peach,
-           .rightAligned = true},
+           .rightAligned = true, .labelledBy = "Label2", .figure = true},
           {.name = "Label5", .kind = WidgetKind::Label, .parent = "Panel1", .left = 240, .top = 86,
            .width = 241, .height = 18, .font = kBold16, .background = colors::Peach,
-           .rightAligned = true},
+           .rightAligned = true, .labelledBy = "Label3"},
 
           // The operations: a percentage of the cash onto the account, a
           // percentage of the account into cash, and what they cost.

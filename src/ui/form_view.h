@@ -47,7 +47,7 @@ class TFormView : public QWidget {
   // Has a screen reader say the text now, as a notification.
   void Announce(const QString& text);
   // What the figures key (F2) does in this window: the game reads the main
-  // window's figures.
+  // window's figures and this one's.
   void SetFiguresKey(std::function<void()> read) { readFigures_ = std::move(read); }
 
  protected:

@@ -43,9 +43,14 @@ TFormView& TQtGame::AddView(const TFormSpec& spec, TWindow* model) {
   views_.push_back(std::make_unique<TFormView>(spec, model, guard, &game_->Input));
   TFormView& view = *views_.back();
   if (model) platform_.AddView(model, &view);
-  // F2 reads the main window's figures from any window.
-  view.SetFiguresKey([this] {
-    if (TFormView* main = platform_.MainView()) main->Announce(main->Figures());
+  // F2 reads the main window's figures from any window, then the window's
+  // own (the bank's account).
+  view.SetFiguresKey([this, &view] {
+    TFormView* main = platform_.MainView();
+    if (!main) return;
+    QStringList said = {main->Figures()};
+    if (&view != main && !view.Figures().isEmpty()) said << view.Figures();
+    main->Announce(said.join(". "));
   });
   CentreOnScreen(view);
   return view;

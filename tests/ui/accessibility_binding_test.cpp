@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/game.h"
+#include "model/frm_bank.h"
 #include "model/frm_hard.h"
 #include "model/frm_main.h"
 #include "ui/accessibility.h"
@@ -224,6 +225,12 @@ TEST_F(Accessibility, TheCashChangeAndTheFiguresKeyAreSaid) {
   QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
   QApplication::sendEvent(game.View("frmHard"), &f2);
   EXPECT_EQ(notice->accessibleName(), "Ваши деньги 11000. Опыт 0. Настроение 56 %");
+  // The bank adds its account.
+  state().frmBank->SetVisible(true);
+  state().frmBank->Label4.SetCaption("500");
+  QApplication::sendEvent(game.View("frmBank"), &f2);
+  EXPECT_EQ(notice->accessibleName(),
+            "Ваши деньги 11000. Опыт 0. Настроение 56 %. На Вашем счете 500");
 }
 
 }  // namespace

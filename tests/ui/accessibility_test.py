@@ -263,15 +263,14 @@ def main_flow():
     press(find(main, pyatspi.ROLE_PUSH_BUTTON, "Банк"))
     bank = window(app, pyatspi.ROLE_DIALOG, "Банк")
     check_named(bank)
-    heading = find(bank, pyatspi.ROLE_LABEL, "На Вашем счете")
-    y = heading.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
 
-    def balance():
+    def balance():  # read with its label: "На Вашем счете 12"
         for label in tree(bank):
             name = fresh(label).name
-            if label.getRole() == pyatspi.ROLE_LABEL and name.lstrip("-").isdigit() and \
-                    abs(label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y - y) < 6:
-                return int(name) if int(name) > 0 else None
+            if label.getRole() == pyatspi.ROLE_LABEL and name.startswith("На Вашем счете "):
+                figure = name.rsplit(" ", 1)[-1]
+                if figure.lstrip("-").isdigit() and int(figure) > 0:
+                    return int(figure)
     wage = wait_for("a wage on the bank account", balance)
     print(f"bank account: {wage}")
     press(find(bank, pyatspi.ROLE_PUSH_BUTTON, "Ok"))

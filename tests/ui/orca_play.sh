@@ -11,7 +11,9 @@
 #
 #   orca_play.sh GAME SOURCE_DIR
 #
-# Exits 77 (skipped) where a tool it needs is missing.
+# KVARNUS_ORCA_DEBUG=FILE keeps Orca's debug log in FILE. Exits 77 (skipped)
+# where a tool it needs is missing, or where the user already runs an Orca
+# (a second one will not start; --replace would kill the user's own).
 set -u
 bin=$(realpath "$1")
 src=$(realpath "$2")
@@ -26,8 +28,6 @@ if [ -z "${KVARNUS_ORCA_INNER:-}" ]; then
     [ -x "$file" ] || { echo "SKIP: missing $file (make deps installs it)"; exit 77; }
   done
   "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: no pyatspi for $python"; exit 77; }
-  # Orca will not start beside another Orca of the same user (and --replace
-  # would kill the user's own screen reader).
   if pgrep -u "$(id -u)" -x orca >/dev/null; then
     echo "SKIP: another Orca runs for this user; this test starts one of its own"
     exit 77

@@ -107,7 +107,9 @@ struct TFormSpec {
   bool resizable = false;
   const char* defaultButton = nullptr;  // Enter presses it unless a button has the focus
   const char* cancelButton = nullptr;   // Escape presses it
-  std::vector<const char*> tabOrder = {};  // empty: the order of the table
+  // The order Tab goes through these controls, each after the one before;
+  // the rest keep the order of the table. Empty: the order of the table.
+  std::vector<const char*> tabOrder = {};
   bool dialog = false;  // asks or tells one thing and closes, rather than a window to work in
 };
 

@@ -45,7 +45,7 @@ constexpr TWidgetSpec kFrame[] = {
     // The screen area; the desktop appears in it once the computer is complete.
     {.name = "Panel2", .kind = WidgetKind::Panel, .left = 10, .top = 40, .width = 411,
      .height = 311, .hint = "Вам необходимо приобрести компьютер чтобы включить этот экран",
-     .background = colors::Peach, .border = true},
+     .background = colors::Peach, .border = true, .accessibleName = "Экран"},
 
     // Money and experience under the screen.
     {.name = "Label46", .kind = WidgetKind::Label, .left = 10, .top = 355, .width = 94,
@@ -118,7 +118,11 @@ const TFormSpec& MainFormSpec() {
                      .height = 447,
                      .borderless = true,
                      .background = colors::Silver,
-                     .widgets = std::move(rows)};
+                     .widgets = std::move(rows),
+                     // The game's buttons first, the frame's marks last: the
+                     // first Tab must not land on the close mark.
+                     .tabOrder = {"New", "Load", "Save", "Help", "BitBtn1", "BitBtn2", "BitBtn3",
+                                  "BitBtn4", "BitBtn5", "SpeedButton2", "SpeedButton1"}};
   }();
   return spec;
 }

@@ -15,10 +15,11 @@
 
 namespace {
 
+// Only drawing, or a label its figure reads out already: not offered.
 bool Decoration(const QWidget* w) {
   const auto* view = dynamic_cast<const TFormView*>(w->window());
   const TWidgetSpec* row = view ? view->RowOf(w) : nullptr;
-  return row && row->decoration;
+  return row && (row->decoration || view->FoldedIntoItsFigure(w));
 }
 
 class TAccessibleControl : public QAccessibleWidget, public QAccessibleValueInterface {

@@ -138,7 +138,12 @@ TFormView::TFormView(const TFormSpec& spec, TWindow* model, Guard guard, TFrontD
   if (spec.borderless) setWindowFlag(Qt::FramelessWindowHint);
   SetColors(this, kNone, spec.background);
   setMouseTracking(true);
-  for (const TWidgetSpec& w : spec.widgets) rowNamed_.insert(QString::fromUtf8(w.name), &w);
+  for (const TWidgetSpec& w : spec.widgets) {
+    rowNamed_.insert(QString::fromUtf8(w.name), &w);
+    const bool figure = w.kind == WidgetKind::Label || w.kind == WidgetKind::Gauge ||
+                        w.kind == WidgetKind::ProgressBar;
+    if (w.labelledBy && figure) labelsAFigure_.insert(QString::fromUtf8(w.labelledBy));
+  }
   for (const TWidgetSpec& w : spec.widgets) {
     QWidget* parent = w.parent ? byName_.value(QString::fromUtf8(w.parent), this) : this;
     QWidget* widget = Create(w, parent);

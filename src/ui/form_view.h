@@ -4,6 +4,7 @@
 // presses, pointer moves, keys, focus and closes to the game's front door
 // (TFrontDoor), which decides what they do. It decides nothing.
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -33,6 +34,13 @@ class TFormView : public QWidget {
   // control with a click handler), and the press itself, as a click would
   // give it, through the front door and the guard.
   const TWidgetSpec* RowOf(const QWidget* widget) const { return rowOf_.value(widget); }
+  // A label whose caption a figure or a gauge beside it already carries
+  // ("Ваши деньги" of "Ваши деньги 12000"): a screen reader need not meet
+  // it on its own.
+  bool FoldedIntoItsFigure(const QWidget* widget) const {
+    const TWidgetSpec* row = RowOf(widget);
+    return row && labelsAFigure_.contains(QString::fromUtf8(row->name));
+  }
   bool Pressable(const QWidget* widget) const;
   // The table calls the window a dialog.
   bool IsDialog() const { return dialog_; }
@@ -83,6 +91,7 @@ class TFormView : public QWidget {
   QHash<const QWidget*, const TWidgetSpec*> rowOf_;
   QHash<QString, const TWidgetSpec*> rowNamed_;
   QList<const QWidget*> figures_;  // in the table's order
+  QSet<QString> labelsAFigure_;
   // The controls whose captions a hover has changed when it ran for the
   // keyboard focus (a shop's price): what the focused control shows.
   QList<const TControl*> shownOnFocus_;

@@ -188,8 +188,9 @@ TEST_F(Accessibility, DecorationsAndUnseenControlsStayOutOfTheScreenReadersWay) 
   QStringList children;
   for (int i = 0; i < main->childCount(); ++i)
     children << main->child(i)->object()->objectName();
-  for (const char* drawing : {"Image25", "Label2", "Label3", "Label4"})
-    EXPECT_FALSE(children.contains(drawing)) << drawing;
+  // The frame's lines and logo, and the labels the figures read out.
+  for (const char* hidden : {"Image25", "Label2", "Label3", "Label4", "Label46", "Label53", "Label40"})
+    EXPECT_FALSE(children.contains(hidden)) << hidden;
   EXPECT_TRUE(children.contains("lblMoney"));
   EXPECT_EQ(main->indexOfChild(Of("frmMain", "lblMoney")), children.indexOf("lblMoney"));
 

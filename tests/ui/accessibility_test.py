@@ -244,7 +244,7 @@ def main_flow():
     press(my_computer)
     panel = find(main, pyatspi.ROLE_PANEL, "Окно Моего Компьютера")
     wait_for("the system in My Computer",
-                      lambda: any(a.name == "Windows 95" for a in tree(panel) if showing(a)))
+                      lambda: any(a.name == "Операционка Windows 95" for a in tree(panel) if showing(a)))
     print("My Computer is open and shows Windows 95")
     press(find(main, pyatspi.ROLE_PUSH_BUTTON, "Закрыть Мой Компьютер"))
 

@@ -118,12 +118,16 @@ TEST(WindowTables, NamesAreUniqueAndParentsComeFirst) {
     if (table->cancelButton) {
       EXPECT_TRUE(isButton(table->cancelButton));
     }
-    // A tab order names every button of its window once.
+    // A tab order names every button of its window once, and may name the
+    // other buttons the frame draws (a picture button, a mark).
     if (!table->tabOrder.empty()) {
-      std::set<std::string> ordered, buttons;
+      std::set<std::string> named, ordered, buttons;
       for (const char* name : table->tabOrder) {
-        EXPECT_TRUE(isButton(name)) << name;
-        EXPECT_TRUE(ordered.insert(name).second) << name << " twice in the tab order";
+        const bool framed = before.contains(name) && (before.at(name) == WidgetKind::PictureButton ||
+                                                      before.at(name) == WidgetKind::Mark);
+        EXPECT_TRUE(isButton(name) || framed) << name;
+        EXPECT_TRUE(named.insert(name).second) << name << " twice in the tab order";
+        if (isButton(name)) ordered.insert(name);
       }
       for (const TWidgetSpec& w : table->widgets)
         if (w.kind == WidgetKind::Button) buttons.insert(w.name);

@@ -163,7 +163,8 @@ TNotice::TNotice(QWidget* window) : QWidget(window) {
   setObjectName("Notice");
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
-  setGeometry(0, 0, 1, 1);
+  // No size: showing it dirties nothing on the screen.
+  setGeometry(0, 0, 0, 0);
   hide();
 }
 

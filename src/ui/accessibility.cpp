@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -16,7 +17,7 @@
 namespace {
 
 // Only drawing, or a label its figure reads out already: not offered.
-bool Decoration(const QWidget* w) {
+bool KeptFromScreenReaders(const QWidget* w) {
   const auto* view = dynamic_cast<const TFormView*>(w->window());
   const TWidgetSpec* row = view ? view->RowOf(w) : nullptr;
   return row && (row->decoration || view->FoldedIntoItsFigure(w));
@@ -49,7 +50,7 @@ class TAccessibleControl : public QAccessibleWidget, public QAccessibleValueInte
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
-    if (Decoration(widget())) s.invisible = true;
+    if (KeptFromScreenReaders(widget())) s.invisible = true;
     if (auto* button = qobject_cast<QPushButton*>(widget()); button && button->isDefault())
       s.defaultButton = true;
     return s;
@@ -74,8 +75,8 @@ class TAccessibleControl : public QAccessibleWidget, public QAccessibleValueInte
     });
   }
 
-  // Decorations are left out of their parent's children: a screen reader
-  // never meets them.
+  // Decorations and folded labels are left out of their parent's children:
+  // a screen reader never meets them.
   int childCount() const override { return int(Children().size()); }
   QAccessibleInterface* child(int index) const override {
     const QList<QWidget*> children = Children();
@@ -106,12 +107,14 @@ class TAccessibleControl : public QAccessibleWidget, public QAccessibleValueInte
   // still building the widget.
   TFormView* View() const { return dynamic_cast<TFormView*>(widget()->window()); }
   TGaugeWidget* Gauge() const { return dynamic_cast<TGaugeWidget*>(widget()); }
-  // The child widgets as the toolkit lists them, less the decorations.
+  // The child widgets as the toolkit lists them (less its focus frame), less
+  // what is kept from screen readers.
   QList<QWidget*> Children() const {
     QList<QWidget*> children;
     for (QObject* o : widget()->children()) {
       auto* w = qobject_cast<QWidget*>(o);
-      if (w && !w->isWindow() && !Decoration(w) && o->objectName() != QLatin1String("qt_rubberband"))
+      if (w && !w->isWindow() && !KeptFromScreenReaders(w) && !qobject_cast<QFocusFrame*>(w) &&
+          o->objectName() != QLatin1String("qt_rubberband"))
         children.push_back(w);
     }
     return children;
@@ -145,7 +148,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 bool ToldToAssistiveTechnology(const QAccessibleEvent& event) {
   auto* w = qobject_cast<QWidget*>(event.object());
   if (!w || !dynamic_cast<TFormView*>(w->window())) return true;
-  if (Decoration(w)) return false;
+  if (KeptFromScreenReaders(w)) return false;
   const QAccessible::Event type = event.type();
   return w->isVisible() || type == QAccessible::ObjectHide || type == QAccessible::ObjectDestroyed;
 }

@@ -61,26 +61,6 @@ QIcon Glyph(const char* name) {
 
 }  // namespace
 
-QString AccessibleName(const TWidgetSpec& row, const QString& caption) {
-  if (row.accessibleName) return QString::fromUtf8(row.accessibleName);
-  const QString hint = QString::fromUtf8(row.hint);
-  switch (row.kind) {
-    case WidgetKind::Label:
-    case WidgetKind::Button:
-    case WidgetKind::PictureButton:
-    case WidgetKind::Panel: {
-      QString spoken;
-      for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // "&&" is one "&"
-        spoken += caption[i];
-      }
-      spoken = spoken.simplified();
-      return spoken.isEmpty() && row.kind != WidgetKind::Label ? hint : spoken;
-    }
-    default: return hint;
-  }
-}
-
 KeyCode GameKey(const QKeyEvent& event) {
   const int qtKey = event.key();
   if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
@@ -392,61 +372,6 @@ void TFormView::Press(QWidget* widget) {
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->click();
   if (TControl* c = controlOf_.value(widget)) Report([c](TFrontDoor& door) { door.Click(*c); });
 }
-
-// The keyboard focus on a control that shows something while the pointer
-// rests on it (a shop's item and its price) shows the same; what it showed
-// becomes the control's description, which a screen reader reads with it.
-void TFormView::HoverOnFocus(QWidget* widget, TControl& c) {
-  focusHover_ = true;
-  Report([&c](TFrontDoor& door) { door.Focus(c); });
-  focusHover_ = false;
-  QStringList shown;
-  for (const TControl* s : shownOnFocus_)
-    if (s != &c && widgetOf_.value(s)->isVisible() && !s->Caption().empty())
-      shown << SpokenName(*specOf_.value(s), Text(s->Caption()));
-  if (const TWidgetSpec* row = rowOf_.value(widget))
-    widget->setAccessibleDescription(Described(*row, shown));
-}
-
-QString TFormView::SpokenName(const TWidgetSpec& row, const QString& caption) const {
-  const QString own = AccessibleName(row, caption);
-  const TWidgetSpec* label = row.labelledBy ? rowNamed_.value(QString::fromUtf8(row.labelledBy)) : nullptr;
-  if (!label || row.accessibleName) return own;
-  const QString heading = AccessibleName(*label, Text(label->caption));
-  switch (row.kind) {
-    case WidgetKind::Label:  // a figure beside its label: "Цена : 1000"; nothing while empty
-      return own.isEmpty() ? own : heading + ' ' + own;
-    case WidgetKind::Panel:
-    case WidgetKind::Gauge:
-    case WidgetKind::ProgressBar:
-      return heading;
-    default:  // a button keeps its caption; the heading goes with its description
-      return own;
-  }
-}
-
-QString TFormView::Described(const TWidgetSpec& row, const QStringList& shown) const {
-  QStringList said;
-  if (row.labelledBy && (row.kind == WidgetKind::Button || row.kind == WidgetKind::PictureButton))
-    if (const TWidgetSpec* label = rowNamed_.value(QString::fromUtf8(row.labelledBy)))
-      said << AccessibleName(*label, Text(label->caption));
-  if (*row.hint && QString::fromUtf8(row.hint) != AccessibleName(row, Text(row.caption)))
-    said << QString::fromUtf8(row.hint);
-  return (said + shown).join(". ");
-}
-
-QString TFormView::Figures() const {
-  QStringList figures;
-  for (const QWidget* w : figures_) {
-    QString said = w->accessibleName();
-    if (auto* gauge = dynamic_cast<const TGaugeWidget*>(w))
-      said += QString(" %1 %").arg(gauge->Progress());
-    figures << said;
-  }
-  return figures.join(". ");
-}
-
-void TFormView::Announce(const QString& text) { notice_->Say(text); }
 
 // Space presses what the keyboard focus is on; the toolkit's buttons and
 // entries do it themselves.

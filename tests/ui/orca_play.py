@@ -24,16 +24,15 @@ import pyatspi
 # Orca runs in the C locale.
 #
 # The second column names the part of the game's accessibility a phrase
-# needs; empty, what the game said before any of them:
+# needs, for whoever must mend one; empty: what the toolkit says by itself:
 #   focus  - clickable labels and pictures take the Tab focus, Space clicks
 #   price  - a shop's item, reached by Tab, is read with its group and
 #            "Цена : N"
 #   cash   - a change of the cash is announced
 #   status - F2 says the cash, the experience and the mood
-#   figures - (still to come) the bank's figures named with their headings,
-#            as the cash is ("Ваши деньги 12000"): when a dialog opens, Orca
-#            reads its labels of three words and more, and a bare figure not
-#            at all
+#   figures - the bank's figures named with their headings, as the cash is
+#            ("Ваши деньги 12000"): when a dialog opens, Orca reads its labels
+#            of three words and more, and a bare figure not at all
 SAID = {
     "sound box":      ("alert Компьютерная игра Кварнус.", ""),
     "box button":     ("OK push button.", ""),

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-#include <fontconfig/fontconfig.h>
-
 namespace {
 struct Substitute {
   const char* screen;
@@ -33,47 +31,14 @@ bool IsCopyOf(const QString& family, const QString& installed) {
   return family == installed || family.startsWith(installed + " [");
 }
 
-// The foundries of the copies of `family` that are not Type 1, as the font
-// configuration lists them: known without opening a font file.
-QStringList FoundriesBeyondType1(const QString& family) {
-  QStringList foundries;
-  FcPattern* pattern = FcPatternCreate();
-  FcObjectSet* wanted = FcObjectSetBuild(FC_FOUNDRY, FC_FONTFORMAT, nullptr);
-  if (pattern && wanted) {
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
-    if (FcFontSet* copies = FcFontList(nullptr, pattern, wanted)) {
-      for (int i = 0; i < copies->nfont; ++i) {
-        FcChar8* format = nullptr;
-        FcChar8* foundry = nullptr;
-        if (FcPatternGetString(copies->fonts[i], FC_FONTFORMAT, 0, &format) != FcResultMatch ||
-            FcPatternGetString(copies->fonts[i], FC_FOUNDRY, 0, &foundry) != FcResultMatch)
-          continue;
-        if (QLatin1String(reinterpret_cast<const char*>(format)) != QLatin1String("Type 1"))
-          foundries << QString::fromUtf8(reinterpret_cast<const char*>(foundry));
-      }
-      FcFontSetDestroy(copies);
-    }
-  }
-  if (wanted) FcObjectSetDestroy(wanted);
-  if (pattern) FcPatternDestroy(pattern);
-  return foundries;
-}
-
 // The toolkit draws a face without a bold of its own thicker when bold is
 // asked for only if the face is OpenType (it reads the face's weight from
 // the OS/2 table). A font installed both as Type 1 and as OpenType is listed
 // once per copy, as "Z003 [urw]" and "Z003 [UKWN]", and a plain "Z003" may
 // pick the Type 1 copy, whose bold looks regular: name the OpenType copy.
-// The font configuration says which copy that is; where it cannot, each
-// copy is opened and looked at.
 QString ThickenableCopy(const QString& installed) {
   if (HasBoldFace(installed)) return {};
-  const QStringList families = QFontDatabase::families();
-  for (const QString& foundry : FoundriesBeyondType1(installed)) {
-    const QString copy = installed + " [" + foundry + "]";
-    if (families.contains(copy)) return copy;
-  }
-  for (const QString& family : families) {
+  for (const QString& family : QFontDatabase::families()) {
     if (!IsCopyOf(family, installed)) continue;
     if (!QRawFont::fromFont(QFont(family)).fontTable("OS/2").isEmpty()) return family;
   }

@@ -21,7 +21,6 @@ struct TFluidDeleter {
 };
 using TSettingsPtr = std::unique_ptr<fluid_settings_t, TFluidDeleter<delete_fluid_settings>>;
 using TSynthPtr = std::unique_ptr<fluid_synth_t, TFluidDeleter<delete_fluid_synth>>;
-using TDriverPtr = std::unique_ptr<fluid_audio_driver_t, TFluidDeleter<delete_fluid_audio_driver>>;
 
 // FluidSynth's log and ALSA's error reports go nowhere instead of to the
 // console. FluidSynth's errors are kept, per thread, for the next message.

@@ -4,6 +4,7 @@
 
 #include "core/music_retry.h"
 #include "music/device_driver.h"
+#include "music/alsa_output.h"
 #include "music/fluid_common.h"
 #include "music/sound_setup.h"
 #include "music/offline_render.h"
@@ -62,7 +63,8 @@ void TFluidMediaPlayer::Open(const std::string& relativePath) {
   // megabytes: without a sound card a failing Open stays cheap and small.
   if (output_ == TAudioOutput::Device) {
     ForgetAlsaConfigurationIfSoundSetupChanged();
-    TDriverPtr probe(new_fluid_audio_driver2(impl->Settings.get(), &TImpl::Silence, nullptr));
+    // Opened as the music will be (TAlsaOutput), writing silence.
+    const std::unique_ptr<TAlsaOutput> probe = TAlsaOutput::Open(impl->Settings.get(), &TImpl::Silence, nullptr);
     if (!probe) throw TMediaDeviceError(DeviceError(impl->Settings.get()));
   }
   impl->Synth = NewSynth(impl->Settings.get());

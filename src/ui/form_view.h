@@ -78,6 +78,7 @@ class TFormView : public QWidget {
   // What a screen reader hears besides the name: the group, the hint, and
   // what the focus shows (the price).
   QString Described(const TWidgetSpec& row, const QStringList& shown) const;
+  QString Heading(const TWidgetSpec& row) const;
   bool PressesByKey(QWidget* widget) const;
 
   TWindow* model_;

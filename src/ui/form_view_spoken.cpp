@@ -44,11 +44,16 @@ void TFormView::HoverOnFocus(QWidget* widget, TControl& c) {
     widget->setAccessibleDescription(Described(*row, shown));
 }
 
+// The caption of the row that labels this one, as spoken; empty without one.
+QString TFormView::Heading(const TWidgetSpec& row) const {
+  const TWidgetSpec* label = row.labelledBy ? rowNamed_.value(QString::fromUtf8(row.labelledBy)) : nullptr;
+  return label ? AccessibleName(*label, QString::fromUtf8(label->caption)) : QString();
+}
+
 QString TFormView::SpokenName(const TWidgetSpec& row, const QString& caption) const {
   const QString own = AccessibleName(row, caption);
-  const TWidgetSpec* label = row.labelledBy ? rowNamed_.value(QString::fromUtf8(row.labelledBy)) : nullptr;
-  if (!label || row.accessibleName) return own;
-  const QString heading = AccessibleName(*label, QString::fromUtf8(label->caption));
+  const QString heading = Heading(row);
+  if (heading.isEmpty() || row.accessibleName) return own;
   switch (row.kind) {
     case WidgetKind::Label:  // a figure beside its label: "Цена : 1000"; nothing while empty
       return own.isEmpty() ? own : heading + ' ' + own;
@@ -63,9 +68,9 @@ QString TFormView::SpokenName(const TWidgetSpec& row, const QString& caption) co
 
 QString TFormView::Described(const TWidgetSpec& row, const QStringList& shown) const {
   QStringList said;
-  if (row.labelledBy && (row.kind == WidgetKind::Button || row.kind == WidgetKind::PictureButton))
-    if (const TWidgetSpec* label = rowNamed_.value(QString::fromUtf8(row.labelledBy)))
-      said << AccessibleName(*label, QString::fromUtf8(label->caption));
+  if (const QString heading = Heading(row);
+      !heading.isEmpty() && (row.kind == WidgetKind::Button || row.kind == WidgetKind::PictureButton))
+    said << heading;
   if (*row.hint && QString::fromUtf8(row.hint) != AccessibleName(row, QString::fromUtf8(row.caption)))
     said << QString::fromUtf8(row.hint);
   return (said + shown).join(". ");

@@ -241,23 +241,28 @@ TEST(WindowTables, ScreenReaderRowsHoldTogether) {
         EXPECT_NE(label->second, &w) << where;
         EXPECT_EQ(label->second->kind, WidgetKind::Label) << where;
         EXPECT_STRNE(label->second->caption, "") << where << " is labelled by an empty label";
-        EXPECT_TRUE(ParentOf(*label->second) == ParentOf(w) ||
-                    ParentOf(*label->second) == w.name || ParentOf(w) == ParentOf(*label->second) ||
+        // Beside it, inside it (a group's heading in its panel), or beside its parent.
+        const std::string labelParent = ParentOf(*label->second);
+        EXPECT_TRUE(labelParent == ParentOf(w) || labelParent == w.name ||
                     (w.parent && byName.count(w.parent) &&
-                     ParentOf(*byName.at(w.parent)) == ParentOf(*label->second)))
+                     ParentOf(*byName.at(w.parent)) == labelParent))
             << where << ": its label stands elsewhere";
       }
-      if (w.kind == WidgetKind::Picture)
+      if (w.kind == WidgetKind::Picture) {
         EXPECT_TRUE(w.decoration || *w.hint || w.accessibleName)
             << where << " shows something a screen reader cannot name";
+      }
       if (w.decoration) {
         EXPECT_FALSE(w.handCursor || w.figure || *w.caption) << where << " is more than drawing";
-        if (const TControl* c = models.contains(table->name)
-                                    ? models.at(table->name)->Find(w.name)
-                                    : nullptr)
+        const TControl* c =
+            models.contains(table->name) ? models.at(table->name)->Find(w.name) : nullptr;
+        if (c) {
           EXPECT_FALSE(c->OnClick || c->OnMouseDown) << where << " only draws but takes clicks";
+        }
       }
-      if (w.announced) EXPECT_TRUE(w.figure) << where;
+      if (w.announced) {
+        EXPECT_TRUE(w.figure) << where;
+      }
     }
   }
 }

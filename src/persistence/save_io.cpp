@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,7 +78,7 @@ void RemoveLeftOverTemporaries(const std::string& path) {
 // lets the umask and the folder's default permissions apply as to any new file.
 int CreateTemporary(const std::string& path, std::string& temp) {
   uint64_t seed = 0;
-  if (::getrandom(&seed, sizeof seed, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof seed)) {
+  if (::getentropy(&seed, sizeof seed) != 0) {
     timespec t{};
     ::clock_gettime(CLOCK_REALTIME, &t);
     seed = static_cast<uint64_t>(t.tv_nsec) ^ (static_cast<uint64_t>(t.tv_sec) << 30) ^

@@ -105,7 +105,7 @@ QStringList BindingProblems(const TFormSpec& spec, const TWindow& model) {
 }
 
 TFormView::TFormView(const TFormSpec& spec, TWindow* model, Guard guard, TFrontDoor* door)
-    : model_(model), guard_(std::move(guard)), door_(door) {
+    : table_(&spec), model_(model), guard_(std::move(guard)), door_(door) {
   InstallAccessibility();
   if (model_)
     if (const QStringList problems = BindingProblems(spec, *model_); !problems.isEmpty())
@@ -118,12 +118,6 @@ TFormView::TFormView(const TFormSpec& spec, TWindow* model, Guard guard, TFrontD
   if (spec.borderless) setWindowFlag(Qt::FramelessWindowHint);
   SetColors(this, kNone, spec.background);
   setMouseTracking(true);
-  for (const TWidgetSpec& w : spec.widgets) {
-    rowNamed_.insert(QString::fromUtf8(w.name), &w);
-    const bool figure = w.kind == WidgetKind::Label || w.kind == WidgetKind::Gauge ||
-                        w.kind == WidgetKind::ProgressBar;
-    if (w.labelledBy && figure) labelsAFigure_.insert(QString::fromUtf8(w.labelledBy));
-  }
   for (const TWidgetSpec& w : spec.widgets) {
     QWidget* parent = w.parent ? byName_.value(QString::fromUtf8(w.parent), this) : this;
     QWidget* widget = Create(w, parent);

@@ -37,17 +37,14 @@ class TFormView : public QWidget {
   // A label whose caption a figure or a gauge beside it already carries
   // ("Ваши деньги" of "Ваши деньги 12000"): a screen reader need not meet
   // it on its own.
-  bool FoldedIntoItsFigure(const QWidget* widget) const {
-    const TWidgetSpec* row = RowOf(widget);
-    return row && labelsAFigure_.contains(QString::fromUtf8(row->name));
-  }
+  bool FoldedIntoItsFigure(const QWidget* widget) const;
   bool Pressable(const QWidget* widget) const;
   // The table calls the window a dialog.
   bool IsDialog() const { return dialog_; }
   void Press(QWidget* widget);
   // What a screen reader calls the row's control showing that caption: its
-  // own name (AccessibleName), after the caption of the row that labels it
-  // where that labels a figure, a gauge or a group.
+  // own name, after the caption of the row that labels it where that labels
+  // a figure, a gauge or a group (SpokenName of model/spoken_names.h).
   QString SpokenName(const TWidgetSpec& row, const QString& caption) const;
   // The figures of this window ("Ваши деньги 12000. Опыт 0. Настроение 56 %"),
   // empty where it has none.
@@ -78,9 +75,9 @@ class TFormView : public QWidget {
   // What a screen reader hears besides the name: the group, the hint, and
   // what the focus shows (the price).
   QString Described(const TWidgetSpec& row, const QStringList& shown) const;
-  QString Heading(const TWidgetSpec& row) const;
   bool PressesByKey(QWidget* widget) const;
 
+  const TFormSpec* table_;
   TWindow* model_;
   Guard guard_;
   TFrontDoor* door_;
@@ -90,9 +87,7 @@ class TFormView : public QWidget {
   QHash<const TControl*, QWidget*> widgetOf_;
   QHash<const TControl*, const TWidgetSpec*> specOf_;
   QHash<const QWidget*, const TWidgetSpec*> rowOf_;
-  QHash<QString, const TWidgetSpec*> rowNamed_;
   QList<const QWidget*> figures_;  // in the table's order
-  QSet<QString> labelsAFigure_;
   // The controls whose captions a hover has changed when it ran for the
   // keyboard focus (a shop's price): what the focused control shows.
   QList<const TControl*> shownOnFocus_;
@@ -114,11 +109,6 @@ class TFormView : public QWidget {
 // button, a frame mark, a spin edit) that no control of the model backs.
 // Empty when the two fit; a view of a window that does not fit is refused.
 QStringList BindingProblems(const TFormSpec& spec, const TWindow& model);
-
-// What a screen reader calls a row's control showing that caption: a
-// caption without its padding, mnemonics or line breaks; a picture, gauge,
-// frame mark or entry by its hint; the row's own name wherever it has one.
-QString AccessibleName(const TWidgetSpec& row, const QString& caption);
 
 // The toolkit's key as the game's key code, or 0 for keys the game ignores.
 KeyCode GameKey(const class QKeyEvent& event);

@@ -1,0 +1,19 @@
+#pragma once
+// The running program as the page's calls reach it.
+#include <memory>
+
+#include "app/game.h"
+
+class TWebPlatform;
+class TScriptedMedia;
+
+struct TPageSession {
+  explicit TPageSession(TWebPlatform& p);
+  ~TPageSession();
+  TWebPlatform& platform;
+  std::unique_ptr<TGame> game;
+  // Virtual time only: how the test asked the program to start.
+  bool startAsked = false;
+  bool musicMissing = false;
+  TScriptedMedia* media = nullptr;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// What the C++ half of the web screen tells the page (screen.js). Each call
+// goes straight to the page's `kvScreen` object.
+#include <cstdint>
+#include <string>
+
+class TWindow;
+class TControl;
+
+namespace page {
+
+// A control's property changed; value is the new one (see TControl).
+void ControlChanged(const TWindow& window, const TControl& control, int prop, int32_t value,
+                    const std::string& text);
+void WindowShown(const TWindow& window, bool shown);
+// A window shown modally at this depth (1 for the outermost), or no longer.
+void WindowModal(const TWindow& window, int depth);
+void OpenBox(int id, int kind, const std::string& text, const std::string& title);
+void CloseBox(int id);
+void Ended();
+void Minimise();
+void StartWindowDrag();
+double Now();  // the page's clock, milliseconds
+// Suspends the stack until the page posts an event or ms have passed
+// (ms < 0: until an event only).
+void Sleep(double ms);
+
+}  // namespace page

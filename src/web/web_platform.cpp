@@ -1,0 +1,205 @@
+#include "web/web_platform.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "app/game.h"
+#include "core/window_timer.h"
+#include "model/frm_main.h"
+#include "web/page.h"
+
+TWebPlatform::TWebPlatform(bool virtualTime) : virtual_(virtualTime) {
+  if (!virtual_) nextWake_ = static_cast<int64_t>(page::Now()) + period_;
+}
+
+TWebPlatform::~TWebPlatform() = default;
+
+void TWebPlatform::Attach(TGame* game) { game_ = game; }
+
+int64_t TWebPlatform::NowMs() { return virtual_ ? now_ : static_cast<int64_t>(page::Now()); }
+
+void TWebPlatform::RestartWakeTimer(int64_t periodMs) {
+  period_ = periodMs;
+  nextWake_ = NowMs() + periodMs;
+}
+
+void TWebPlatform::SetSideTimer(int64_t intervalMs, std::function<void()> tick) {
+  sideInterval_ = intervalMs;
+  sideTick_ = std::move(tick);
+  nextSide_ = NowMs() + intervalMs;
+}
+
+void TWebPlatform::Guarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    if (game_) game_->Platform.ShowError(e.what());
+    else ShowError(e.what());
+  }
+}
+
+void TWebPlatform::Post(TPageEvent event) {
+  // A run of moves over one surface is one move, as the pointer rests there.
+  if (!queue_.empty() && (event.kind == TPageEvent::Kind::Move ||
+                          event.kind == TPageEvent::Kind::MoveWindow)) {
+    const TPageEvent& last = queue_.back();
+    if (last.kind == event.kind && last.control == event.control && last.window == event.window)
+      return;
+  }
+  queue_.push_back(std::move(event));
+}
+
+std::vector<std::string> TWebPlatform::TakeRefusals() { return std::exchange(refusals_, {}); }
+
+void TWebPlatform::WakeIfDue() {
+  const int64_t now = NowMs();
+  if (sideTick_ && now >= nextSide_) {
+    nextSide_ = std::max(nextSide_ + sideInterval_, now);
+    Guarded(sideTick_);
+  }
+  if (!game_) return;
+  if (now >= nextWake_) {
+    // A wake that comes late does not bring the ones it missed.
+    nextWake_ = std::max(nextWake_ + period_, now);
+    Guarded([&] { game_->Input.Wake(now); });
+  } else {
+    Guarded([&] { game_->Input.AdvanceWindowTimers(now); });
+  }
+}
+
+void TWebPlatform::RunUntil(const std::function<bool()>& done) {
+  while (!ended_ && !done()) {
+    if (!queue_.empty()) {
+      TPageEvent e = std::move(queue_.front());
+      queue_.pop_front();
+      Deliver(e);
+      continue;
+    }
+    if (virtual_) {
+      waiting_ = true;
+      page::Sleep(-1);
+      waiting_ = false;
+      continue;
+    }
+    WakeIfDue();
+    if (ended_ || done() || !queue_.empty()) continue;
+    int64_t due = nextWake_;
+    if (sideTick_) due = std::min(due, nextSide_);
+    if (game_)
+      for (const auto& [window, timer] : game_->WindowTimers())
+        if (window->Visible()) due = std::min(due, NowMs() + timer->Interval());
+    waiting_ = true;
+    page::Sleep(static_cast<double>(std::max<int64_t>(due - NowMs(), 0)));
+    waiting_ = false;
+  }
+}
+
+void TWebPlatform::Wait(int64_t ms) {
+  // As the driver's wait: a modal that a wake opens suspends the wait, and
+  // the time spent in it does not count.
+  int64_t target = now_ + ms;
+  while (!ended_ && game_ && nextWake_ <= target) {
+    const int64_t t = nextWake_;
+    const int64_t remaining = target - t;
+    now_ = t;
+    nextWake_ = t + period_;
+    Guarded([&] { game_->Input.Wake(t); });
+    target = now_ + remaining;
+  }
+  if (game_) Guarded([&] { game_->Input.AdvanceWindowTimers(target); });
+  now_ = std::max(now_, target);
+}
+
+void TWebPlatform::Deliver(const TPageEvent& e) {
+  if (e.kind == TPageEvent::Kind::Answer) {
+    for (TPageBox* box : boxes_)
+      if (box->id == e.number) {
+        box->yes = e.flag;
+        box->closed = true;
+      }
+    return;
+  }
+  if (e.kind == TPageEvent::Kind::Wait) {
+    if (virtual_) Wait(e.number);
+    return;
+  }
+  if (!game_) return;
+  TFrontDoor& door = game_->Input;
+  Refusal refusal = Refusal::None;
+  Guarded([&] {
+    switch (e.kind) {
+      case TPageEvent::Kind::MouseDown:
+        refusal = door.MouseDown(*e.control, static_cast<MouseButton>(e.number));
+        break;
+      case TPageEvent::Kind::Click: refusal = door.Click(*e.control); break;
+      case TPageEvent::Kind::Move: refusal = door.Move(*e.control); break;
+      case TPageEvent::Kind::MoveWindow: refusal = door.Move(*e.window); break;
+      case TPageEvent::Kind::Key: refusal = door.Key(*e.window, e.control, e.number, e.flag); break;
+      case TPageEvent::Kind::Type: refusal = door.Type(*e.control, e.text); break;
+      case TPageEvent::Kind::Focus: refusal = door.Focus(*e.control); break;
+      case TPageEvent::Kind::Close: refusal = door.Close(*e.window); break;
+      default: break;
+    }
+  });
+  if (refusal == Refusal::None) return;
+  const bool ofWindow = refusal == Refusal::WindowNotShown || refusal == Refusal::BehindModal ||
+                        refusal == Refusal::NoCloseBox || !e.control;
+  refusals_.push_back(TFrontDoor::Describe(
+      refusal, ofWindow ? e.window->Name() : e.window->Name() + "." + e.control->Name()));
+}
+
+bool TWebPlatform::RunBox(TPageBox::Kind kind, const std::string& text, const std::string& title) {
+  // Once the program has been asked to end no loop runs any more.
+  if (ended_ || closeBoxesAtOnce_) return false;
+  TPageBox box{nextBoxId_++, kind};
+  boxes_.push_back(&box);
+  page::OpenBox(box.id, static_cast<int>(kind), text, title);
+  RunUntil([&] { return box.closed; });
+  std::erase(boxes_, &box);
+  page::CloseBox(box.id);
+  return box.yes && box.closed;
+}
+
+void TWebPlatform::ShowMessage(const std::string& text) { RunBox(TPageBox::Kind::Message, text, {}); }
+
+void TWebPlatform::ShowWarning(const std::string& text, const std::string& title) {
+  RunBox(TPageBox::Kind::Warning, text, title);
+}
+
+bool TWebPlatform::AskYesNo(const std::string& text, const std::string& caption) {
+  return RunBox(TPageBox::Kind::Question, text, caption);
+}
+
+void TWebPlatform::ShowError(const std::string& text) { RunBox(TPageBox::Kind::Error, text, {}); }
+
+bool TWebPlatform::ShowModal(TWindow& window) {
+  window.SetVisible(true);
+  if (ended_) {
+    window.SetVisible(false);
+    return true;
+  }
+  modals_.push_back(&window);
+  page::WindowModal(window, static_cast<int>(modals_.size()));
+  RunUntil([&] { return !window.Visible() || window.CloseAsked(); });
+  std::erase(modals_, &window);
+  page::WindowModal(window, 0);
+  if (ended_) window.SetVisible(false);
+  return true;
+}
+
+TWindow* TWebPlatform::TopModalWindow() const {
+  for (auto it = modals_.rbegin(); it != modals_.rend(); ++it)
+    if ((*it)->Visible()) return *it;
+  return nullptr;
+}
+
+void TWebPlatform::Terminate() {
+  ended_ = true;
+  page::Ended();
+}
+
+void TWebPlatform::Minimise() { page::Minimise(); }
+
+void TWebPlatform::StartWindowDrag() { page::StartWindowDrag(); }
+
+void TWebPlatform::ModalRefused(const std::string& why) { refusals_.push_back(why); }

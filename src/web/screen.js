@@ -37,17 +37,37 @@ function $(tag, cls, parent) {
 
 // ---- reporting to the game
 
+// A call into the game. Not Module.ccall: while the game's loop is suspended
+// it takes every call for one that suspended too. Strings go in as UTF-8
+// and come back as JavaScript strings where `returnsText`.
+function callGame(name, returnsText, ...args) {
+  const held = [];
+  const values = args.map((a) => {
+    if (typeof a !== 'string') return a;
+    const size = Module.lengthBytesUTF8(a) + 1;
+    const ptr = Module._malloc(size);
+    Module.stringToUTF8(a, ptr, size);
+    held.push(ptr);
+    return ptr;
+  });
+  try {
+    const r = Module['_' + name](...values);
+    return returnsText ? Module.UTF8ToString(r) : r;
+  } finally {
+    for (const ptr of held) Module._free(ptr);
+  }
+}
+
 function post(kind, win, ctl, number, flag, text) {
-  const r = Module.ccall('kv_post', 'number',
-                         ['number', 'string', 'string', 'number', 'number', 'string'],
-                         [kind, win || '', ctl || '', number | 0, flag ? 1 : 0, text || '']);
+  const r = callGame('kv_post', false, kind, win || '', ctl || '', number | 0, flag ? 1 : 0,
+                     text || '');
   if (kvScreen.wakeUp) kvScreen.wakeUp();
   return r;
 }
 
 kvScreen.asleep = function () {
   if (!kvScreen.settledWaiters.length) return;
-  if (!Module.ccall('kv_settled', 'number', [], [])) return;
+  if (!callGame('kv_settled', false)) return;
   const waiters = kvScreen.settledWaiters.splice(0);
   for (const resolve of waiters) resolve();
 };
@@ -778,7 +798,7 @@ prepareMusic();
 // ---- the test mode's calls (docs/web.md)
 
 if (kvScreen.testMode) {
-  const str = (fn, ...args) => Module.ccall(fn, 'string', args.map((a) => typeof a === 'number' ? 'number' : 'string'), args);
+  const str = (fn, ...args) => callGame(fn, true, ...args);
   const result = (text) => {
     if (text.startsWith('error ')) throw new Error(text.slice(6));
     return text === 'ok' ? undefined : text.slice(3);
@@ -787,7 +807,7 @@ if (kvScreen.testMode) {
     test: {
       start({ musicMissing } = {}) {
         const begin = () => {
-          Module.ccall('kv_test_start', null, ['number'], [musicMissing ? 1 : 0]);
+          callGame('kv_test_start', false, musicMissing ? 1 : 0);
           if (kvScreen.wakeUp) kvScreen.wakeUp();
           return window.kvarnus.test.settled();
         };
@@ -800,8 +820,8 @@ if (kvScreen.testMode) {
       wait(ms) { post(EV.wait, '', '', ms, false, ''); },
       settled() {
         return new Promise((resolve) => {
-          if (Module.calledRun && Module.ccall('kv_settled', 'number', [], [])) return resolve();
-          if (Module.calledRun && Module.ccall('kv_ended', 'number', [], [])) return resolve();
+          if (Module.calledRun && callGame('kv_settled', false)) return resolve();
+          if (Module.calledRun && callGame('kv_ended', false)) return resolve();
           kvScreen.settledWaiters.push(resolve);
           if (kvScreen.wakeUp) kvScreen.wakeUp();
         });
@@ -810,7 +830,7 @@ if (kvScreen.testMode) {
       expected(path, token, quoted) { return result(str('kv_test_expected', path, token, quoted ? 1 : 0)); },
       set(path, token, quoted) { result(str('kv_test_set', path, token, quoted ? 1 : 0)); },
       quote(text) { return str('kv_test_quote', text); },
-      keyCode(name) { return Module.ccall('kv_test_key', 'number', ['string'], [name]); },
+      keyCode(name) { return callGame('kv_test_key', false, name); },
       tokenize(line) {
         const text = str('kv_test_tokenize', line);
         if (text.startsWith('error ')) throw new Error(text.slice(6));
@@ -828,10 +848,10 @@ if (kvScreen.testMode) {
         if (text === 'folder') return { folder: true };
         return text.slice(5);
       },
-      musicMissing() { Module.ccall('kv_test_music_missing', null, [], []); },
+      musicMissing() { callGame('kv_test_music_missing', false); },
       refusals() { return str('kv_test_refusals').split('\n').filter((l) => l); },
       modalWindow() { return str('kv_test_modal'); },
-      terminated() { return !!Module.ccall('kv_ended', 'number', [], []); },
+      terminated() { return !!callGame('kv_ended', false); },
       closeMain() { post(EV.close, 'frmMain', '', 0, false, ''); },
     },
   };

@@ -21,6 +21,8 @@ allowed() {  # folder -> the folders it may include
     app) echo "core model input $rules app" ;;
     music) echo "core music" ;;
     ui) echo "core model input $rules app music ui" ;;
+    # The web screen's test mode speaks the driver's notation (tools/sim).
+    web) echo "core model input $rules app sim web" ;;
     *) echo "core model $1" ;;  # a rules folder
   esac
 }
@@ -28,7 +30,7 @@ allowed() {  # folder -> the folders it may include
 status=0
 for dir in "$src"/*/; do
   folder=$(basename "$dir")
-  case " core model input app music ui $rules " in
+  case " core model input app music ui web $rules " in
     *" $folder "*) ;;
     *) echo "$folder: a folder of src/ that belongs to no layer"; status=1; continue ;;
   esac

@@ -183,7 +183,6 @@ function makeControl(win, row, parentEl) {
   if (row.hand) s.cursor = 'pointer';
   if (row.help) s.cursor = 'help';
   if (row.hint) el.dataset.hint = row.hint;
-  if (row.decoration) el.setAttribute('aria-hidden', 'true');
   const focusable = row.kind === 'button' || row.kind === 'picturebutton' ||
                     (row.pressable && row.kind !== 'panel' && row.kind !== 'spinedit' &&
                      row.kind !== 'statusbar');
@@ -192,7 +191,8 @@ function makeControl(win, row, parentEl) {
     el.setAttribute('role', row.kind === 'picture' ? 'button' : 'link');
     el.classList.add('kv-pressable');
   }
-  const control = { el, row, focusable, fontcolor: row.fontcolor || 'windowtext' };
+  const control = { el, row, focusable, fontcolor: row.fontcolor || 'windowtext',
+                    spokenName: row.spoken || '' };
   win.controls.set(row.name, control);
   applyCaption(win, control, row.caption || '');
   applyVisible(control, !row.hidden);
@@ -213,14 +213,24 @@ function animate(win, img, row, entry) {
   }, entry.frameMs || 100);
 }
 
+// The names a screen reader hears come from the game, as on the desktop.
 function applyName(control) {
   const row = control.row;
-  const name = row.accessibleName || (row.kind === 'picture' || row.kind === 'gauge' ||
-               row.kind === 'progressbar' || row.kind === 'mark' || row.kind === 'spinedit'
-               ? row.hint : '') || shownCaption(control.el.dataset.caption || '').replace(/\s+/g, ' ').trim();
-  if (row.decoration) return;
-  if (name) control.el.setAttribute('aria-label', control.spokenName || name);
+  if (row.unspoken || row.decoration) {
+    control.el.setAttribute('aria-hidden', 'true');
+    return;
+  }
+  if (control.spokenName) control.el.setAttribute('aria-label', control.spokenName);
+  if (row.description) control.el.setAttribute('aria-description', row.description);
 }
+
+kvScreen.named = function (winName, ctlName, name) {
+  const win = kvScreen.windows.get(winName);
+  const control = win && win.controls.get(ctlName);
+  if (!control) return;
+  control.spokenName = name;
+  applyName(control);
+};
 
 function applyCaption(win, control, caption) {
   const el = control.el;

@@ -6,6 +6,7 @@
 
 #include "core/control.h"
 #include "model/registry.h"
+#include "model/spoken_names.h"
 #include "web/page.h"
 
 namespace {
@@ -71,7 +72,7 @@ const char* KindName(WidgetKind kind) {
   return "label";
 }
 
-void Row(std::string& out, const TWidgetSpec& w, const TControl* c) {
+void Row(std::string& out, const TFormSpec& table, const TWidgetSpec& w, const TControl* c) {
   out += '{';
   TJson j(out);
   j.Text("name", w.name);
@@ -98,7 +99,15 @@ void Row(std::string& out, const TWidgetSpec& w, const TControl* c) {
   j.Flag("border", w.border);
   j.Flag("centred", w.centred);
   j.Flag("right", w.rightAligned);
-  j.Text("accessibleName", w.accessibleName);
+  // What a screen reader hears, as on the desktop.
+  const std::string caption = c ? c->Caption() : w.caption;
+  if (OfferedToScreenReaders(table, w)) {
+    j.Text("spoken", SpokenName(table, w, caption));
+    const std::string said = SpokenDescription(table, w);
+    if (!said.empty() && said != SpokenName(table, w, caption)) j.Text("description", said);
+  } else {
+    j.Flag("unspoken", true);
+  }
   j.Text("labelledBy", w.labelledBy);
   j.Flag("decoration", w.decoration);
   j.Flag("figure", w.figure);
@@ -142,7 +151,7 @@ std::string WindowJson(const TFormSpec& table, const TWindow& window) {
   for (const TWidgetSpec& w : table.widgets) {
     if (!first) out += ',';
     first = false;
-    Row(out, w, window.Find(w.name));
+    Row(out, table, w, window.Find(w.name));
   }
   out += "]}";
   return out;
@@ -150,18 +159,27 @@ std::string WindowJson(const TFormSpec& table, const TWindow& window) {
 
 // clang-format off
 EM_JS(void, kv_page_build, (const char* json), { kvScreen.build(JSON.parse(UTF8ToString(json))); });
+EM_JS(void, kv_page_named, (const char* window, const char* control, const char* name), {
+  kvScreen.named(UTF8ToString(window), UTF8ToString(control), UTF8ToString(name));
+});
 EM_JS(void, kv_page_remove, (const char* window), { kvScreen.remove(UTF8ToString(window)); });
 // clang-format on
 
 void ShowInPage(const TFormSpec& table, TWindow& window) {
   kv_page_build(WindowJson(table, window).c_str());
-  window.SetChangeListener([&window](TControl& c, Prop p) {
+  window.SetChangeListener([&window, &table](TControl& c, Prop p) {
     int32_t value = 0;
     std::string text;
     switch (p) {
       case Prop::Visible: value = c.Visible(); break;
       case Prop::Enabled: value = c.Enabled(); break;
-      case Prop::Caption: text = c.Caption(); break;
+      case Prop::Caption:
+        text = c.Caption();
+        for (const TWidgetSpec& row : table.widgets)
+          if (c.Name() == row.name && OfferedToScreenReaders(table, row))
+            kv_page_named(window.Name().c_str(), c.Name().c_str(),
+                          SpokenName(table, row, text).c_str());
+        break;
       case Prop::Left: value = c.Left(); break;
       case Prop::Top: value = c.Top(); break;
       case Prop::FontColor: text = ColorName(static_cast<int64_t>(c.Color())); break;

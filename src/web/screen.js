@@ -238,11 +238,22 @@ function applyCaption(win, control, caption) {
   const text = shownCaption(caption);
   const k = control.row.kind;
   if (k === 'label' || k === 'mark') el.textContent = text;
-  else if (k === 'button' || k === 'picturebutton' || k === 'panel')
-    el.querySelector('.kv-text').textContent = text;
+  else if (k === 'panel') el.querySelector('.kv-text').textContent = text;
+  else if (k === 'button' || k === 'picturebutton') showMnemonic(el.querySelector('.kv-text'), text);
   applyName(control);
   if (control.row.announced && control.built && text && !el.hidden)
     announce(control.spokenName || text.trim());
+}
+
+// A button's "&O" shows as an underlined O, and "&&" as one "&".
+function showMnemonic(span, text) {
+  span.textContent = '';
+  const parts = text.split(/(&&|&.)/s);
+  for (const part of parts) {
+    if (part === '&&') span.append('&');
+    else if (part.length === 2 && part[0] === '&') $('u', '', span).textContent = part[1];
+    else if (part) span.append(part);
+  }
 }
 
 function applyVisible(control, on) {

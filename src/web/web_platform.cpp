@@ -59,9 +59,14 @@ void TWebPlatform::WakeIfDue() {
   }
   if (!game_) return;
   if (now >= nextWake_) {
-    // A wake that comes late does not bring the ones it missed.
-    nextWake_ = std::max(nextWake_ + period_, now);
-    Guarded([&] { game_->Input.Wake(now); });
+    // Each wake at its own time, the ones a late timer missed too: a page
+    // in a tab that is not shown gets its timer once a second at most, and
+    // the game's time goes on there as it does in a minimised window.
+    while (!ended_ && now >= nextWake_) {
+      const int64_t t = nextWake_;
+      nextWake_ += period_;
+      Guarded([&] { game_->Input.Wake(t); });
+    }
   } else {
     Guarded([&] { game_->Input.AdvanceWindowTimers(now); });
   }

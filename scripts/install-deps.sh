@@ -7,6 +7,8 @@
 #   install-deps.sh test      that, and what every test needs (make test)
 #   install-deps.sh package   that of run, and the packaging tools (make package,
 #                             make package-check)
+#   install-deps.sh web       that of run, and what builds the game for a browser
+#                             (make web, make run-web)
 #   install-deps.sh --print PURPOSE
 #                             only prints the missing packages, one line
 #   install-deps.sh --list PURPOSE
@@ -15,6 +17,10 @@
 #
 # KVARNUS_ASSUME_INSTALLED (blank-separated package names) counts packages as
 # installed that are not, to see what would be asked for on another machine.
+# A node on PATH counts in every mode: it often comes from outside Debian's
+# archive (NodeSource's package bundles its own npm, which Debian's npm
+# conflicts with), and then nodejs is not asked for, nor npm unless that node
+# is Debian's and has none.
 set -euo pipefail
 
 print=false
@@ -54,6 +60,29 @@ test_packages=(
   orca speech-dispatcher
 )
 
+web_packages=(
+  # the game library compiled to WebAssembly (its node comes as a dependency)
+  emscripten
+  # the fonts cut down to web fonts: fontTools with WOFF2's compression, and
+  # the lighter of the alternatives it depends on (scipy would be the first)
+  python3-fonttools python3-brotli python3-munkres python3-ufolib2 python3-unicodedata2
+  # the tune as Ogg Vorbis, the pictures' palettes
+  vorbis-tools pngquant
+)
+browser_test_packages=(
+  # the page in a real browser
+  chromium
+)
+
+# The node on PATH is Debian's package nodejs, and one without an npm of its
+# own (NodeSource's nodejs provides npm).
+node_is_debians() {
+  local node
+  node=$(readlink -f "$(command -v node)")
+  [ "$(dpkg-query -S "$node" 2>/dev/null | cut -d: -f1)" = nodejs ] &&
+    ! dpkg-query -W -f='${Provides}' nodejs 2>/dev/null | grep -qw npm
+}
+
 installed() {
   case " ${KVARNUS_ASSUME_INSTALLED:-} " in *" $1 "*) return 0 ;; esac
   $list && return 1
@@ -62,10 +91,20 @@ installed() {
 
 case $purpose in
   run) packages=("${run_packages[@]}") ;;
+  web) packages=("${run_packages[@]}" "${web_packages[@]}") ;;
   package) packages=("${run_packages[@]}" "${package_packages[@]}" "${package_check_packages[@]}") ;;
   test)
     # ctest checks the package too.
-    packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}")
+    packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}"
+              "${web_packages[@]}" "${browser_test_packages[@]}")
+    # The browser's tests run under node with packages of npm's. A node on
+    # PATH is kept as it is; Debian's npm is added only beside Debian's own
+    # node, where it is missing.
+    if ! command -v node >/dev/null 2>&1; then
+      packages+=(nodejs npm)
+    elif ! command -v npm >/dev/null 2>&1 && node_is_debians; then
+      packages+=(npm)
+    fi
     # The sound-server test runs a private instance of the server the machine
     # has. PulseAudio is installed only where there is no server at all: on a
     # PipeWire desktop it would take pipewire-alsa away and put a second
@@ -73,7 +112,7 @@ case $purpose in
     if ! installed pipewire-pulse && ! installed pulseaudio; then packages+=(pulseaudio); fi
     ;;
   *)
-    echo "usage: $0 [--print] [run|test|package]" >&2
+    echo "usage: $0 [--print|--list] [run|test|package|web]" >&2
     exit 2
     ;;
 esac

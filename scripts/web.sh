@@ -1,0 +1,277 @@
+#!/usr/bin/env bash
+# Builds the game for a browser: the static site BUILD_DIR/web (make web).
+#
+#   scripts/web.sh [BUILD_DIR]      (build by default)
+#
+#   BUILD_DIR/wasm   the emscripten build: the driver for node (bin/kvarnus-sim.js)
+#                    and the page's program (kvarnus.js, kvarnus.wasm)
+#   BUILD_DIR        the native build, for the tools that draw the pictures and
+#                    render the tune with the game's own code
+#   BUILD_DIR/web    the site: index.html, screen.js, screen.css, kvarnus.js,
+#                    kvarnus.wasm, pictures/, fonts/, music/
+#
+# Run again, it redoes only what changed: the two builds are cmake's, and each
+# part of the site is made anew only when it is older than what it is made
+# from (this script among them). The tools it needs come with
+# `scripts/install-deps.sh web`.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${1:-build}
+case $build in
+  /*) ;;
+  *) build=$root/$build ;;
+esac
+wasm=$build/wasm
+site=$build/web
+self=$root/scripts/web.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+# Debian's interpreter, whose fontTools the install step brings, whatever
+# python3 comes first on PATH.
+python=/usr/bin/python3
+# Debian's emscripten finds its JavaScript modules (acorn, terser) there.
+export NODE_PATH=/usr/share/nodejs
+
+# The tune, the soundfont the game plays it with (src/music/sound_font.cpp)
+# and the free fonts the screens map the tables' families to (src/ui/fonts.cpp).
+tune=$root/Sound/bumer_2.mid
+soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2
+liberation=/usr/share/fonts/truetype/liberation2
+urw=/usr/share/fonts/opentype/urw-base35
+# The Vorbis quality of the tune (oggenc -q): about 80 kbit/s.
+ogg_quality=1
+
+say() { echo "web: $*"; }
+fail() {
+  echo "web: $*" >&2
+  exit 1
+}
+need() {
+  command -v "$1" >/dev/null 2>&1 || fail "$1 is missing ($2); scripts/install-deps.sh web installs it"
+}
+need emcmake "Debian's emscripten"
+need oggenc "vorbis-tools"
+need pngquant "pngquant"
+[ -x "$python" ] && "$python" -c 'import fontTools.subset, brotli' 2>/dev/null ||
+  fail "Debian's python3-fonttools and python3-brotli are missing; scripts/install-deps.sh web installs them"
+[ -f "$soundfont" ] || fail "$soundfont is missing (timgm6mb-soundfont)"
+
+# True when $1 is missing or older than any of the other files.
+stale() {
+  local out=$1
+  shift
+  [ -e "$out" ] || return 0
+  local input
+  for input in "$@"; do
+    [ "$input" -nt "$out" ] && return 0
+  done
+  return 1
+}
+
+# Copies a file only when its bytes differ, so that its time stays the same.
+put() {
+  cmp -s "$1" "$2" 2>/dev/null || cp "$1" "$2"
+}
+
+# --- the builds ------------------------------------------------------------
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j"$jobs" --target kvarnus-web-pictures kvarnus-render-tune
+pictures_tool=$build/bin/kvarnus-web-pictures
+tune_tool=$build/bin/kvarnus-render-tune
+
+if [ ! -f "$wasm/CMakeCache.txt" ]; then
+  emcmake cmake -S "$root" -B "$wasm" -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build "$wasm" -j"$jobs" --target kvarnus-sim
+page_js=$(cat "$wasm/web-page.txt" 2>/dev/null || true)
+if [ -n "$page_js" ]; then
+  cmake --build "$wasm" -j"$jobs" --target kvarnus-web
+else
+  say "src/web defines no kvarnus-web target yet: the site is assembled without the page's program"
+fi
+
+mkdir -p "$site"
+
+# --- the page ----------------------------------------------------------------
+# The page's own files, and its program beside them.
+shopt -s nullglob
+page_files=()
+for f in "$root"/src/web/*.html "$root"/src/web/*.js "$root"/src/web/*.css; do
+  page_files+=("$(basename "$f")")
+  put "$f" "$site/$(basename "$f")"
+done
+if [ -n "$page_js" ]; then
+  put "$page_js" "$site/kvarnus.js"
+  put "${page_js%.js}.wasm" "$site/kvarnus.wasm"
+  page_files+=(kvarnus.js kvarnus.wasm)
+fi
+# What src/web no longer has goes from the site too.
+for f in "$site"/*.html "$site"/*.js "$site"/*.css "$site"/*.wasm; do
+  case " ${page_files[*]} " in
+    *" $(basename "$f") "*) ;;
+    *) rm -f "$f" ;;
+  esac
+done
+shopt -u nullglob
+
+# --- the pictures ------------------------------------------------------------
+# Drawn by the game's own code at every size the tables show them, then made
+# smaller by pngquant where it keeps the picture (the photographs, the
+# gradients): a palette of at most 256 colours, skipped where it would look
+# worse than quality 65 of 100 or save nothing.
+if stale "$site/pictures/pictures.json" "$pictures_tool" "$self"; then
+  say "drawing the pictures"
+  rm -rf "$site/pictures.new"
+  "$pictures_tool" "$site/pictures.new"
+  for f in "$site"/pictures.new/*.png; do
+    pngquant --quality 65-100 --speed 1 --strip --skip-if-larger --force --ext .png -- "$f" ||
+      case $? in 98 | 99) ;; *) fail "pngquant failed on $f" ;; esac
+  done
+  rm -rf "$site/pictures"
+  mv "$site/pictures.new" "$site/pictures"
+fi
+
+# --- the tune ------------------------------------------------------------------
+# The whole piece rendered with the game's synthesiser, as Ogg Vorbis, and its
+# length, after which the page starts it again.
+music=$site/music
+if stale "$music/bumer_2.json" "$tune_tool" "$tune" "$soundfont" "$self"; then
+  say "rendering the tune"
+  mkdir -p "$music"
+  tmp=$(mktemp -d)
+  trap 'rm -rf "$tmp"' EXIT
+  length_ms=$("$tune_tool" "$tune" "$soundfont" "$tmp/bumer_2.wav")
+  case $length_ms in
+    '' | *[!0-9]*) fail "kvarnus-render-tune gave no length: $length_ms" ;;
+  esac
+  # A fixed stream serial number: the same tune gives the same file.
+  oggenc --quiet --quality "$ogg_quality" --serial 1 --output "$tmp/bumer_2.ogg" "$tmp/bumer_2.wav"
+  mv "$tmp/bumer_2.ogg" "$music/bumer_2.ogg"
+  printf '{"lengthMs": %s}\n' "$length_ms" >"$music/bumer_2.json"
+fi
+
+# --- the fonts -----------------------------------------------------------------
+# The faces the tables' families are drawn with on the desktop, cut down to
+# Latin and Cyrillic, as WOFF2, under the tables' own family names. Only the
+# faces the tables use: "MS Sans Serif" plain and bold, "Monotype Corsiva"
+# plain (the browser thickens it where a row is bold, as the desktop does:
+# the face has no bold), "Book Antiqua" bold, "Courier New" plain.
+fonts=$site/fonts
+faces=(
+  "MS Sans Serif|400|$liberation/LiberationSans-Regular.ttf|kvarnus-sans.woff2"
+  "MS Sans Serif|700|$liberation/LiberationSans-Bold.ttf|kvarnus-sans-bold.woff2"
+  "Monotype Corsiva|400|$urw/Z003-MediumItalic.otf|z003.woff2"
+  "Book Antiqua|700|$urw/P052-Bold.otf|p052-bold.woff2"
+  "Courier New|400|$liberation/LiberationMono-Regular.ttf|kvarnus-mono.woff2"
+)
+sources=()
+for face in "${faces[@]}"; do
+  IFS='|' read -r _ _ source _ <<<"$face"
+  [ -f "$source" ] || fail "$source is missing (fonts-liberation2, fonts-urw-base35)"
+  sources+=("$source")
+done
+if stale "$fonts/fonts.css" "${sources[@]}" "$self"; then
+  say "cutting the fonts"
+  rm -rf "$fonts.new"
+  mkdir -p "$fonts.new"
+  "$python" - "$fonts.new" "${faces[@]}" <<'PY'
+import sys
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+# Basic Latin and Latin-1, the punctuation and signs a text may hold, and
+# Russian with the rest of the basic Cyrillic block.
+UNICODE_RANGE = ("U+0000-00FF, U+0131, U+0152-0153, U+02BB-02BC, U+02C6, U+02DA, U+02DC, "
+                 "U+0400-045F, U+0490-0491, U+04B0-04B1, U+2000-206F, U+2074, U+20AC, "
+                 "U+2116, U+2122, U+2191, U+2193, U+2212, U+2215, U+FEFF, U+FFFD")
+
+def codepoints(ranges):
+    for part in ranges.split(","):
+        first, _, last = part.strip()[2:].partition("-")
+        yield from range(int(first, 16), int(last or first, 16) + 1)
+
+# The Liberation fonts reserve their names (SIL OFL 1.1): a cut-down copy is
+# a modified version and must be called otherwise.
+RENAMED = {"Liberation Sans": "Kvarnus Sans", "Liberation Mono": "Kvarnus Mono"}
+
+out = sys.argv[1]
+css = ["/* The game's fonts: the tables' families, drawn with free faces cut down",
+       "   to Latin and Cyrillic. Licences: LICENSE.*.txt beside this file. */"]
+for face in sys.argv[2:]:
+    family, weight, source, target = face.split("|")
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.name_languages = ["*"]
+    options.notdef_outline = True
+    options.drop_tables += ["FFTM"]  # FontForge's time stamps
+    font = TTFont(source)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=codepoints(UNICODE_RANGE))
+    subsetter.subset(font)
+    for record in font["name"].names:
+        text = record.toUnicode()
+        for old, new in RENAMED.items():
+            text = text.replace(old, new).replace(old.replace(" ", ""), new.replace(" ", ""))
+        record.string = text
+    subset.save_font(font, f"{out}/{target}", options)
+    css += ["@font-face {",
+            f'  font-family: "{family}";',
+            "  font-style: normal;",
+            f"  font-weight: {weight};",
+            "  font-display: block;",
+            f'  src: url("{target}") format("woff2");',
+            f"  unicode-range: {UNICODE_RANGE};",
+            "}"]
+with open(f"{out}/fonts.css", "w", encoding="utf-8") as f:
+    f.write("\n".join(css) + "\n")
+PY
+  cp /usr/share/doc/fonts-liberation2/copyright "$fonts.new/LICENSE.liberation.txt"
+  cp /usr/share/doc/fonts-urw-base35/copyright "$fonts.new/LICENSE.urw-base35.txt"
+  version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || echo unknown; }
+  cat >"$fonts.new/README.txt" <<EOF
+The game's fonts: faces of Debian's packages cut down to Latin and Cyrillic
+and converted to WOFF2 with fontTools by scripts/web.sh of the game's sources.
+
+kvarnus-sans.woff2, kvarnus-sans-bold.woff2, kvarnus-mono.woff2
+  Liberation Sans Regular and Bold and Liberation Mono Regular, from
+  fonts-liberation2 $(version fonts-liberation2), under the SIL Open Font
+  License 1.1 (LICENSE.liberation.txt); renamed Kvarnus Sans and Kvarnus Mono,
+  as the licence asks of a modified version.
+z003.woff2, p052-bold.woff2
+  Z003 Medium Italic and P052 Bold, from fonts-urw-base35
+  $(version fonts-urw-base35), under the GNU Affero General Public License 3
+  with the font exception (LICENSE.urw-base35.txt). Their source is the
+  unmodified fonts of that package.
+EOF
+  rm -rf "$fonts"
+  mv "$fonts.new" "$fonts"
+fi
+
+# --- what the site weighs ------------------------------------------------------
+# Each part raw and as a server would send it compressed (gzip -9, file by
+# file).
+sizes() {
+  local raw=0 packed=0 f
+  while IFS= read -r -d '' f; do
+    raw=$((raw + $(stat -c %s "$f")))
+    packed=$((packed + $(gzip -9 -c "$f" | wc -c)))
+  done < <(find "$@" -type f -print0)
+  echo "$raw $packed"
+}
+kb() { awk -v b="$1" 'BEGIN { printf "%8.1f kB", b / 1024 }'; }
+total_raw=0
+total_packed=0
+echo "web: the site in $site"
+printf '  %-14s %11s %11s\n' part raw gzip
+for part in "${page_files[@]}" pictures fonts music; do
+  [ -e "$site/$part" ] || continue
+  read -r raw packed < <(sizes "$site/$part")
+  printf '  %-14s %s %s\n' "$part" "$(kb "$raw")" "$(kb "$packed")"
+  total_raw=$((total_raw + raw))
+  total_packed=$((total_packed + packed))
+done
+printf '  %-14s %s %s\n' total "$(kb "$total_raw")" "$(kb "$total_packed")"

@@ -1,11 +1,13 @@
 # make run   install what is missing, build, start the game
 # make test  install what is missing, build, run every test
 # make build configure and build into build/ (binaries in build/bin/)
+# make web   the game for a browser, the static site build/web/ (docs/web.md)
+# make run-web  that site served on 127.0.0.1
 # Each installs only what it needs (scripts/install-deps.sh) and removes nothing.
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps test-deps package-deps build test run clean bench fuzz soak package package-check longplay
+.PHONY: all deps test-deps package-deps web-deps build test run web run-web clean bench fuzz soak package package-check longplay
 
 all: build
 
@@ -16,6 +18,8 @@ test-deps:
 	@bash scripts/install-deps.sh test
 package-deps:
 	@bash scripts/install-deps.sh package
+web-deps:
+	@bash scripts/install-deps.sh web
 
 define compile
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -25,8 +29,10 @@ endef
 build: deps
 	$(compile)
 
+# The browser's tests find the site in $(BUILD_DIR)/web.
 test: test-deps
 	$(compile)
+	@bash scripts/web.sh $(BUILD_DIR)
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 
 run: build
@@ -35,6 +41,17 @@ run: build
 	else \
 	  echo "The game window is not built yet; the headless driver is build/bin/kvarnus-sim."; \
 	fi
+
+# The static site: the game compiled to WebAssembly with the web screen, its
+# pictures, fonts and tune (scripts/web.sh).
+web: web-deps
+	@bash scripts/web.sh $(BUILD_DIR)
+
+# The site on a free port of 127.0.0.1 until Ctrl+C.
+run-web: web
+	@port=$$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'); \
+	  echo "The game in a browser: open http://127.0.0.1:$$port/ (Ctrl+C stops the server)"; \
+	  exec python3 -m http.server --bind 127.0.0.1 --directory $(BUILD_DIR)/web $$port
 
 # Performance beside a bare toolkit baseline (docs/performance.md); under Xvfb.
 bench: test-deps

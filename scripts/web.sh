@@ -52,8 +52,9 @@ need() {
 need emcmake "Debian's emscripten"
 need oggenc "vorbis-tools"
 need pngquant "pngquant"
-[ -x "$python" ] && "$python" -c 'import fontTools.subset, brotli' 2>/dev/null ||
+if ! "$python" -c 'import fontTools.subset, brotli' 2>/dev/null; then
   fail "Debian's python3-fonttools and python3-brotli are missing; scripts/install-deps.sh web installs them"
+fi
 [ -f "$soundfont" ] || fail "$soundfont is missing (timgm6mb-soundfont)"
 
 # True when $1 is missing or older than any of the other files.
@@ -252,13 +253,16 @@ EOF
 fi
 
 # --- what the site weighs ------------------------------------------------------
-# Each part raw and as a server would send it compressed (gzip -9, file by
-# file).
+# Each part raw and as a server sends it compressed: file by file with gzip
+# -9 where that makes it smaller (not the PNG, WOFF2 and Ogg files, which are
+# compressed already).
 sizes() {
-  local raw=0 packed=0 f
+  local raw=0 packed=0 f size gz
   while IFS= read -r -d '' f; do
-    raw=$((raw + $(stat -c %s "$f")))
-    packed=$((packed + $(gzip -9 -c "$f" | wc -c)))
+    size=$(stat -c %s "$f")
+    gz=$(gzip -9 -c "$f" | wc -c)
+    raw=$((raw + size))
+    packed=$((packed + (gz < size ? gz : size)))
   done < <(find "$@" -type f -print0)
   echo "$raw $packed"
 }
@@ -266,7 +270,7 @@ kb() { awk -v b="$1" 'BEGIN { printf "%8.1f kB", b / 1024 }'; }
 total_raw=0
 total_packed=0
 echo "web: the site in $site"
-printf '  %-14s %11s %11s\n' part raw gzip
+printf '  %-14s %11s %11s\n' part raw compressed
 for part in "${page_files[@]}" pictures fonts music; do
   [ -e "$site/$part" ] || continue
   read -r raw packed < <(sizes "$site/$part")

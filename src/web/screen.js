@@ -174,8 +174,10 @@ function makeControl(win, row, parentEl) {
   if (row.underline) s.textDecoration = 'underline';
   if (row.background !== undefined) s.background = hex(row.background);
   if (row.kind === 'label' || row.kind === 'mark') {
+    // A label that does not wrap is as wide as its caption, never narrower
+    // than its row; a frame mark stays its size and shows its glyph's middle.
     if (row.wrap) el.classList.add('kv-wrap');
-    else el.classList.add('kv-fit');
+    else if (row.kind === 'label') el.classList.add('kv-fit');
     if (row.centred || row.kind === 'mark') el.classList.add('kv-centred');
     else if (row.right) el.classList.add('kv-right');
   }

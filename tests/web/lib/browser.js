@@ -1,0 +1,136 @@
+// The built site served on 127.0.0.1 and Debian's chromium, headless, to
+// open it in.
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.json': 'application/json',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.ico': 'image/x-icon',
+  '.woff': 'font/woff',
+  '.woff2': 'font/woff2',
+  '.ttf': 'font/ttf',
+  '.otf': 'font/otf',
+  '.ogg': 'audio/ogg',
+  '.opus': 'audio/ogg',
+  '.mp3': 'audio/mpeg',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// Serves the files under root, nothing outside it, on a free port.
+function serve(root) {
+  const top = fs.realpathSync(root);
+  const server = http.createServer((req, res) => {
+    let name;
+    try {
+      name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+    } catch {
+      res.writeHead(400).end();
+      return;
+    }
+    if (name.endsWith('/')) name += 'index.html';
+    const file = path.join(top, path.normalize(name));
+    let real;
+    try {
+      real = fs.realpathSync(file);
+    } catch {
+      res.writeHead(404).end();
+      return;
+    }
+    if (real !== top && !real.startsWith(top + path.sep)) {
+      res.writeHead(403).end();
+      return;
+    }
+    fs.stat(real, (err, st) => {
+      if (err || !st.isFile()) {
+        res.writeHead(404).end();
+        return;
+      }
+      res.writeHead(200, {
+        'Content-Type': TYPES[path.extname(real).toLowerCase()] || 'application/octet-stream',
+        'Content-Length': st.size,
+        'Cache-Control': 'no-store',
+      });
+      if (req.method === 'HEAD') {
+        res.end();
+        return;
+      }
+      fs.createReadStream(real).pipe(res);
+    });
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      resolve({ url: `http://127.0.0.1:${port}/`, close: () => new Promise((r) => server.close(r)) });
+    });
+  });
+}
+
+// KVARNUS_CHROMIUM, or chromium on PATH.
+function findChromium() {
+  const set = process.env.KVARNUS_CHROMIUM;
+  if (set) return fs.existsSync(set) ? set : null;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    if (!dir) continue;
+    for (const name of ['chromium', 'chromium-browser']) {
+      const p = path.join(dir, name);
+      try {
+        fs.accessSync(p, fs.constants.X_OK);
+        if (fs.statSync(p).isFile()) return p;
+      } catch { /* not here */ }
+    }
+  }
+  return null;
+}
+
+// A headless chromium with a profile of its own, removed on close.
+async function launch(puppeteer, { width = 1024, height = 768 } = {}) {
+  const executablePath = findChromium();
+  if (!executablePath) throw new Error('chromium is not installed (apt-get install chromium), ' +
+                                       'or set KVARNUS_CHROMIUM to its path');
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kvarnus-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                `--window-size=${width},${height}`, '--font-render-hinting=none',
+                '--force-device-scale-factor=1', '--hide-scrollbars', '--mute-audio'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  let browser;
+  try {
+    browser = await puppeteer.launch({
+      executablePath,
+      // The --headless above: puppeteer's own choice would add --headless=new.
+      headless: false,
+      userDataDir: profile,
+      args,
+      defaultViewport: { width, height, deviceScaleFactor: 1 },
+      protocolTimeout: 10 * 60 * 1000,
+      timeout: 60 * 1000,
+    });
+  } catch (e) {
+    fs.rmSync(profile, { recursive: true, force: true });
+    throw e;
+  }
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    try {
+      await Promise.race([close(), new Promise((r) => setTimeout(r, 10000))]);
+    } finally {
+      try { browser.process()?.kill('SIGKILL'); } catch { /* gone */ }
+      fs.rmSync(profile, { recursive: true, force: true });
+    }
+  };
+  return browser;
+}
+
+module.exports = { serve, findChromium, launch };

@@ -4,7 +4,8 @@
 # gauge included) under one virtual X server, interleaved over several rounds,
 # then the game library alone on virtual time and the repaint count. The
 # floor without its gauge (the one used before) runs beside them, so both
-# references show. docs/performance.md
+# references show. When the site has been built (make web), the browser
+# bench follows (scripts/bench_web.sh). docs/performance.md
 # explains every figure and holds the latest results.
 #
 #   bash scripts/bench.sh [BUILD_DIR]
@@ -250,3 +251,8 @@ report "rss ratio game/old bare" "${old_rss_ratios[@]}"
   /^headless wakes per second:/ && n > 0 { printf "%s (runs %.0f to %.0f)\n", $0, lo, hi; next }
   { print }'
 QT_QPA_PLATFORM=offscreen "$bin/kvarnus-bench-repaints" 600 2>/dev/null
+
+# ---- the browser: the built site beside a bare page (scripts/bench_web.sh)
+if [ -d "$build/web" ]; then
+  bash "$src/scripts/bench_web.sh" "$build"
+fi

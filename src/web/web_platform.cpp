@@ -140,7 +140,13 @@ void TWebPlatform::Deliver(const TPageEvent& e) {
       case TPageEvent::Kind::Move: refusal = door.Move(*e.control); break;
       case TPageEvent::Kind::MoveWindow: refusal = door.Move(*e.window); break;
       case TPageEvent::Kind::Key: refusal = door.Key(*e.window, e.control, e.number, e.flag); break;
-      case TPageEvent::Kind::Type: refusal = door.Type(*e.control, e.text); break;
+      case TPageEvent::Kind::Type:
+        refusal = door.Type(*e.control, e.text);
+        // The entry shows the value the model holds after reading the text,
+        // even where that value did not change (a text it refused).
+        page::ControlChanged(*e.window, *e.control, static_cast<int>(Prop::Value),
+                             e.control->Value(), {});
+        break;
       case TPageEvent::Kind::Focus: refusal = door.Focus(*e.control); break;
       case TPageEvent::Kind::Close: refusal = door.Close(*e.window); break;
       default: break;

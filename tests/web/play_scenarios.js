@@ -11,7 +11,8 @@
 // Settings: KVARNUS_CHROMIUM (the browser; else chromium on PATH),
 // KVARNUS_WEB_TEST_MODULES (where puppeteer-core is installed; else
 // BUILD_WEB_DIR/../web-tests), KVARNUS_WEB_COMMAND_SECONDS (how long one
-// command may take before the page counts as hung; 120), KVARNUS_WEB_JOBS
+// command may take before the page counts as hung; 20, and a wait one
+// second more for each 500 s of virtual time), KVARNUS_WEB_JOBS
 // (pages playing at once; 1), KVARNUS_WEB_VERBOSE=1 (the page's console).
 'use strict';
 
@@ -49,6 +50,10 @@ async function playFile(state, name, out, err) {
   const lines = text.splitLines(read.bytes);
   if (!state.browser) state.browser = await launch(state.puppeteer);
   const page = await state.browser.newPage();
+  // Every page keeps the focus, as a player's page does: with two pages in
+  // one browser, the one coming back to the front would otherwise be sent a
+  // focusin for its focused control, a move of the focus the file never made.
+  await page.emulateFocusedPage(true);
   const consoleLines = [];
   page.on('console', (m) => consoleLines.push(`[${m.type()}] ${m.text()}`));
   try {
@@ -78,6 +83,11 @@ async function playFile(state, name, out, err) {
     state.browser = null;
     await b.close().catch(() => {});
   }
+  if (player.hung && state.browser) {
+    const b = state.browser;
+    state.browser = null;
+    await b.close().catch(() => {});
+  }
   if (result.error || process.env.KVARNUS_WEB_VERBOSE === '1')
     for (const l of consoleLines.slice(-40)) err.write(`${name}: page console: ${l}\n`);
   if (state.browser) {
@@ -98,7 +108,7 @@ async function main() {
   }
   const state = {
     puppeteer: deps.puppeteer(webDir),
-    commandMs: setting('KVARNUS_WEB_COMMAND_SECONDS', 120, 1, 3600) * 1000,
+    commandMs: setting('KVARNUS_WEB_COMMAND_SECONDS', 20, 1, 3600) * 1000,
     browser: null,
   };
   const jobs = setting('KVARNUS_WEB_JOBS', 1, 1, 16);

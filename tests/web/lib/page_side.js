@@ -88,9 +88,9 @@ function install(settleMs) {
     return named ? { key: named, code: named } : null;
   }
 
-  async function settled() {
+  async function settled(limitMs) {
     let timer;
-    const late = new Promise((resolve) => { timer = setTimeout(() => resolve(false), settleMs); });
+    const late = new Promise((resolve) => { timer = setTimeout(() => resolve(false), limitMs); });
     const ok = await Promise.race([test.settled().then(() => true), late]);
     clearTimeout(timer);
     return ok;
@@ -160,11 +160,11 @@ function install(settleMs) {
     return after();
   }
 
-  async function after() {
-    if (!(await settled())) {
+  async function after(limitMs = settleMs) {
+    if (!(await settled(limitMs))) {
       let ended = '';
       try { if (test.terminated()) ended = ' (the program has ended: terminated() is true)'; } catch { /* */ }
-      return { error: `the game did not settle within ${settleMs} ms${ended}` };
+      return { error: `the game did not settle within ${limitMs / 1000} s${ended}` };
     }
     return { refusals: test.refusals() };
   }

@@ -64,11 +64,13 @@ class Player {
     this.out = out;
     this.err = err;
     this.commandMs = commandMs;
+    this.limitMs = commandMs;  // the command's own: longer for a long wait
     this.passed = 0;
     this.failed = 0;
     this.error = false;
     this.line = 0;
     this.pageErrors = [];
+    this.hung = false;  // the page stopped answering: its browser is not to be trusted
     page.on('pageerror', (e) => this.pageErrors.push(String(e && e.message ? e.message : e)));
   }
 
@@ -76,8 +78,10 @@ class Player {
   async inPage(fn, ...args) {
     let timer;
     const late = new Promise((_, reject) => {
-      timer = setTimeout(() => reject(new ScriptError(
-        `the page did not answer within ${this.commandMs / 1000} s`)), this.commandMs + 5000);
+      timer = setTimeout(() => {
+        this.hung = true;
+        reject(new ScriptError(`the page did not answer within ${this.limitMs / 1000} s`));
+      }, this.limitMs + 5000);
     });
     try {
       return await Promise.race([this.page.evaluate(fn, ...args), late]);
@@ -144,6 +148,7 @@ class Player {
 
   async execute(t) {
     const cmd = t[0].text;
+    this.limitMs = this.commandMs;
     if (t[0].quoted) fail('a command cannot be quoted');
     // Once the program has been asked to end, the toolkit delivers nothing more;
     // the page would take the event and the game drop it.
@@ -180,8 +185,10 @@ class Player {
         arity(t, 2, 2);
         const ms = text.parseNumber(t[1].text, 0, text.INT32_MAX);
         if (ms === null || t[1].quoted) fail('malformed time: ' + t[1].text);
+        // ten hours of virtual time take the page about 12 s
+        this.limitMs = this.commandMs + Math.round(ms / 500);
         await this.api('wait', ms);
-        return this.settledAfter(await this.inPage(() => window.__kvPlayer.after()));
+        return this.settledAfter(await this.inPage((l) => window.__kvPlayer.after(l), this.limitMs));
       }
       case 'ok':
       case 'yes':

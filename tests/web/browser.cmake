@@ -1,0 +1,51 @@
+# The page in a real browser: Debian's chromium, headless, driven through
+# puppeteer-core (tests/web/package-lock.json), which the tests install
+# themselves into ${CMAKE_BINARY_DIR}/web-tests with `npm ci --ignore-scripts`
+# the first time (no browser is downloaded). Each test is skipped (77) where
+# the site KVARNUS_WEB_DIR or chromium is missing, except under CI=true,
+# where that is a failure.
+#
+# Not in the sanitized build: the page is the same site there, and its run
+# would say nothing about the sanitized code.
+if(KVARNUS_SANITIZE)
+  return()
+endif()
+
+find_program(KVARNUS_NODE NAMES node nodejs)
+set(web_test_env "KVARNUS_WEB_TEST_MODULES=${CMAKE_BINARY_DIR}/web-tests")
+
+# Every scenario file played through the page opened with ?test: each event
+# a DOM event on its control's element, each expect on a control checked on
+# the page (its attributes, its place) and in the game. The page must pass
+# them all and pass as many expect lines as the native driver on the same
+# files, so that no check goes missing on the way. About a minute; a page
+# that hangs costs each file a minute, hence the timeout.
+#
+# Files that cannot be played through a page are left out here, each with
+# its reason (and listed in docs/web.md with the page's contract): none.
+set(web_scenarios_left_out)
+file(GLOB web_scenarios CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/scenarios/*.scn)
+foreach(left_out ${web_scenarios_left_out})
+  list(REMOVE_ITEM web_scenarios ${PROJECT_SOURCE_DIR}/tests/scenarios/${left_out})
+endforeach()
+
+# The files the driver refuses (tests/scenarios/errors) stop through the
+# page at the line the driver stops at.
+file(GLOB web_scenario_errors CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/scenarios/errors/*.scn)
+
+if(KVARNUS_NODE)
+  add_test(NAME web.scenarios
+    COMMAND ${KVARNUS_NODE} ${CMAKE_CURRENT_LIST_DIR}/scenarios_test.js $<TARGET_FILE:kvarnus-sim>
+            ${KVARNUS_WEB_DIR} ${web_scenarios})
+  add_test(NAME web.scenario_errors
+    COMMAND ${KVARNUS_NODE} ${CMAKE_CURRENT_LIST_DIR}/errors_test.js ${KVARNUS_WEB_DIR}
+            ${web_scenario_errors})
+else()
+  # No node: the same skip (or, under CI, failure) with its reason.
+  foreach(name web.scenarios web.scenario_errors)
+    add_test(NAME ${name}
+      COMMAND bash -c "echo 'node is not installed (make test-deps installs it)'; [ \"\${CI:-}\" = true ] && exit 1; exit 77")
+  endforeach()
+endif()
+set_tests_properties(web.scenarios web.scenario_errors PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 600 ENVIRONMENT "${web_test_env}")

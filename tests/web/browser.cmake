@@ -49,3 +49,21 @@ else()
 endif()
 set_tests_properties(web.scenarios web.scenario_errors PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 600 ENVIRONMENT "${web_test_env}")
+
+# The page's pictures of the main window, the hardware shop, a message box
+# and the desktop beside the desktop game's of the same states under Xvfb,
+# compared region by region (tests/web/lib/compare.js says how and why so);
+# the pictures and where they differ go to build/screenshots/web. About 15
+# seconds; it runs alone, as the desktop game's clicks wait on its clock.
+if(TARGET kvarnus)
+  if(KVARNUS_NODE)
+    add_test(NAME web.screenshots
+      COMMAND ${KVARNUS_NODE} ${CMAKE_CURRENT_LIST_DIR}/screenshots.js ${KVARNUS_WEB_DIR}
+              $<TARGET_FILE:kvarnus> ${PROJECT_SOURCE_DIR}/Sound ${CMAKE_BINARY_DIR}/screenshots/web)
+  else()
+    add_test(NAME web.screenshots
+      COMMAND bash -c "echo 'node is not installed (make test-deps installs it)'; [ \"\${CI:-}\" = true ] && exit 1; exit 77")
+  endif()
+  set_tests_properties(web.screenshots PROPERTIES
+    SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE ENVIRONMENT "${web_test_env}")
+endif()

@@ -102,7 +102,7 @@ async function launch(puppeteer, { width = 1024, height = 768 } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kvarnus-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                `--window-size=${width},${height}`, '--font-render-hinting=none',
+                `--window-size=${width},${height}`,
                 '--force-device-scale-factor=1', '--hide-scrollbars', '--mute-audio'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   let browser;

@@ -97,15 +97,36 @@ class Player {
     return r.value;
   }
 
+  // The program started as the driver starts it; before the file's first
+  // command, or before lines played one by one (play).
+  async begin(musicMissing) {
+    await this.install();
+    await this.settledAfter(await this.inPage((m) => window.__kvPlayer.start(m), musicMissing));
+  }
+
+  // One line of a scenario file, outside a file: a ScriptError when the
+  // driver would stop there, or when an expect fails.
+  async play(line) {
+    const failed = this.failed;
+    const t = await this.api('tokenize', line);
+    if (t.length) await this.execute(t);
+    if (this.failed !== failed) fail(`${line}: the check failed`);
+  }
+
+  async install() {
+    if (!this.installed) await this.inPage(install, this.commandMs);
+    this.installed = true;
+  }
+
   async run(lines) {
     try {
-      await this.inPage(install, this.commandMs);
+      await this.install();
       this.lines = lines;
       this.next = 0;
       const first = await this.nextCommand();
       const musicMissing = first !== null && first.length === 2 && first[0].text === 'music' &&
                            first[1].text === 'missing';
-      await this.settledAfter(await this.inPage((m) => window.__kvPlayer.start(m), musicMissing));
+      await this.begin(musicMissing);
       if (first !== null && !musicMissing) await this.execute(first);
       for (let t; (t = await this.nextCommand()) !== null;) await this.execute(t);
       this.line = lines.length;

@@ -788,7 +788,7 @@ function wire() {
   desk.addEventListener('keyup', onKey);
   desk.addEventListener('focusin', onFocusIn);
   desk.addEventListener('change', onChange);
-  desk.addEventListener('click', keepSave, true);
+  // The game takes the click from its queue once this task is done.
   desk.addEventListener('click', () => setTimeout(keepSave, 0));
   for (const type of ['mousedown', 'keydown', 'touchstart'])
     document.addEventListener(type, firstGesture, { once: true, capture: true });

@@ -80,7 +80,8 @@ EMSCRIPTEN_KEEPALIVE int kv_post(int kind, const char* window, const char* contr
 }
 
 EMSCRIPTEN_KEEPALIVE int kv_settled() {
-  return session && session->game && session->platform.Settled() ? 1 : 0;
+  if (!session || !session->game) return 0;
+  return session->unwound || session->platform.Settled() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int kv_ended() { return session && session->platform.Ended() ? 1 : 0; }

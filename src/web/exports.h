@@ -16,4 +16,6 @@ struct TPageSession {
   bool startAsked = false;
   bool musicMissing = false;
   TScriptedMedia* media = nullptr;
+  // The program has ended and every loop it ran has returned.
+  bool unwound = false;
 };

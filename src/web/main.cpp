@@ -64,8 +64,11 @@ int main() {
 
 int RunProgram() {
   const bool virtualTime = kv_page_test_mode();
-  TWebPlatform platform(virtualTime);
-  TPageSession session{platform};
+  // Both stay for the page's lifetime: once the program has ended the page
+  // shows its closing screen, and in the test mode the test still reads the
+  // ended game, as the driver reads it after the program was asked to end.
+  auto& platform = *new TWebPlatform(virtualTime);
+  auto& session = *new TPageSession{platform};
   if (virtualTime) {
     // The test says how the program starts, as a scenario file's first line.
     while (!session.startAsked) page::Sleep(-1);
@@ -80,6 +83,8 @@ int RunProgram() {
   session.game = Start(platform, virtualTime);
   platform.CloseBoxesAtOnce(false);
   platform.RunUntil([] { return false; });
-  // The program has ended: the page says so and offers a new start.
+  // Every loop has unwound: the ended game is settled for good.
+  session.unwound = true;
+  page::Settled();
   return 0;
 }

@@ -19,6 +19,7 @@ EM_JS(void, kv_page_open_box, (int id, int kind, const char* text, const char* t
 });
 EM_JS(void, kv_page_close_box, (int id), { kvScreen.closeBox(id); });
 EM_JS(void, kv_page_ended, (), { kvScreen.ended(); });
+EM_JS(void, kv_page_settled, (), { kvScreen.asleep(); });
 EM_JS(void, kv_page_minimise, (), { kvScreen.minimise(); });
 EM_JS(void, kv_page_drag, (), { kvScreen.startDrag(); });
 EM_JS(double, kv_page_now, (), { return performance.now(); });
@@ -45,6 +46,7 @@ void OpenBox(int id, int kind, const std::string& text, const std::string& title
 }
 void CloseBox(int id) { kv_page_close_box(id); }
 void Ended() { kv_page_ended(); }
+void Settled() { kv_page_settled(); }
 void Minimise() { kv_page_minimise(); }
 void StartWindowDrag() { kv_page_drag(); }
 double Now() { return kv_page_now(); }

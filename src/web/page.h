@@ -18,6 +18,8 @@ void WindowModal(const TWindow& window, int depth);
 void OpenBox(int id, int kind, const std::string& text, const std::string& title);
 void CloseBox(int id);
 void Ended();
+// The ended program has unwound every loop: the test's waiters go on.
+void Settled();
 void Minimise();
 void StartWindowDrag();
 double Now();  // the page's clock, milliseconds

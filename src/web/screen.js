@@ -844,7 +844,6 @@ if (kvScreen.testMode) {
       settled() {
         return new Promise((resolve) => {
           if (Module.calledRun && callGame('kv_settled', false)) return resolve();
-          if (Module.calledRun && callGame('kv_ended', false)) return resolve();
           kvScreen.settledWaiters.push(resolve);
           if (kvScreen.wakeUp) kvScreen.wakeUp();
         });

@@ -158,7 +158,10 @@ fi
 # Latin and Cyrillic, as WOFF2, under the tables' own family names. Only the
 # faces the tables use: "MS Sans Serif" plain and bold, "Monotype Corsiva"
 # plain (the browser thickens it where a row is bold, as the desktop does:
-# the face has no bold), "Book Antiqua" bold, "Courier New" plain.
+# the face has no bold), "Book Antiqua" bold, "Courier New" plain. And the
+# face the desktop draws the game's message boxes in, the system's own (on
+# Debian DejaVu Sans), under the name the page's styles give it.
+dejavu=/usr/share/fonts/truetype/dejavu
 fonts=$site/fonts
 faces=(
   "MS Sans Serif|400|$liberation/LiberationSans-Regular.ttf|kvarnus-sans.woff2"
@@ -166,11 +169,12 @@ faces=(
   "Monotype Corsiva|400|$urw/Z003-MediumItalic.otf|z003.woff2"
   "Book Antiqua|700|$urw/P052-Bold.otf|p052-bold.woff2"
   "Courier New|400|$liberation/LiberationMono-Regular.ttf|kvarnus-mono.woff2"
+  "Kvarnus Box Sans|400|$dejavu/DejaVuSans.ttf|kvarnus-box-sans.woff2"
 )
 sources=()
 for face in "${faces[@]}"; do
   IFS='|' read -r _ _ source _ <<<"$face"
-  [ -f "$source" ] || fail "$source is missing (fonts-liberation2, fonts-urw-base35)"
+  [ -f "$source" ] || fail "$source is missing (fonts-liberation2, fonts-urw-base35, fonts-dejavu-core)"
   sources+=("$source")
 done
 if stale "$fonts/fonts.css" "${sources[@]}" "$self"; then
@@ -195,7 +199,9 @@ def codepoints(ranges):
 
 # The Liberation fonts reserve their names (SIL OFL 1.1): a cut-down copy is
 # a modified version and must be called otherwise.
-RENAMED = {"Liberation Sans": "Kvarnus Sans", "Liberation Mono": "Kvarnus Mono"}
+# DejaVu's fonts keep the Bitstream Vera licence's rule alike.
+RENAMED = {"Liberation Sans": "Kvarnus Sans", "Liberation Mono": "Kvarnus Mono",
+           "DejaVu Sans": "Kvarnus Box Sans"}
 
 out = sys.argv[1]
 css = ["/* The game's fonts: the tables' families, drawn with free faces cut down",
@@ -232,6 +238,7 @@ with open(f"{out}/fonts.css", "w", encoding="utf-8") as f:
 PY
   cp /usr/share/doc/fonts-liberation2/copyright "$fonts.new/LICENSE.liberation.txt"
   cp /usr/share/doc/fonts-urw-base35/copyright "$fonts.new/LICENSE.urw-base35.txt"
+  cp /usr/share/doc/fonts-dejavu-core/copyright "$fonts.new/LICENSE.dejavu.txt"
   version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || echo unknown; }
   cat >"$fonts.new/README.txt" <<EOF
 The game's fonts: faces of Debian's packages cut down to Latin and Cyrillic
@@ -247,6 +254,11 @@ z003.woff2, p052-bold.woff2
   $(version fonts-urw-base35), under the GNU Affero General Public License 3
   with the font exception (LICENSE.urw-base35.txt). Their source is the
   unmodified fonts of that package.
+kvarnus-box-sans.woff2
+  DejaVu Sans Book, from fonts-dejavu-core $(version fonts-dejavu-core), under
+  the Bitstream Vera licence with DejaVu's changes in the public domain
+  (LICENSE.dejavu.txt); renamed Kvarnus Box Sans, as that licence asks of a
+  modified version.
 EOF
   rm -rf "$fonts"
   mv "$fonts.new" "$fonts"

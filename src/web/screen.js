@@ -131,7 +131,12 @@ function makeControl(win, row, parentEl) {
       el = $('div', 'kv-gauge', parentEl);
       const bar = $('div', 'kv-bar', el);
       if (row.color !== undefined) bar.style.background = hex(row.color);
-      if (row.kind === 'gauge') $('span', 'kv-text', el);
+      if (row.kind === 'gauge') {
+        // Black over the white, white over the bar: the same text twice, the
+        // white one cut at the bar's end.
+        $('span', 'kv-text', el);
+        $('span', 'kv-text kv-over', el);
+      }
       el.setAttribute('role', 'progressbar');
       el.setAttribute('aria-valuemin', '0');
       el.setAttribute('aria-valuemax', '100');
@@ -286,8 +291,9 @@ function applyPosition(control, position) {
   el.dataset.position = String(position);
   const percent = Math.max(0, Math.min(100, position));
   el.querySelector('.kv-bar').style.width = percent + '%';
-  const text = el.querySelector('.kv-text');
-  if (text) text.textContent = percent + '%';
+  for (const text of el.querySelectorAll('.kv-text')) text.textContent = percent + '%';
+  const over = el.querySelector('.kv-over');
+  if (over) over.style.clipPath = `inset(0 ${100 - percent}% 0 0)`;
   el.setAttribute('aria-valuenow', String(percent));
 }
 

@@ -81,7 +81,7 @@ if need("fonts/fonts.css"):
         css = f.read()
     faces = re.findall(r'font-family:\s*"([^"]+)";.*?font-weight:\s*(\d+);.*?url\("([^"]+)"\)', css, re.S)
     wanted = {("MS Sans Serif", "400"), ("MS Sans Serif", "700"), ("Monotype Corsiva", "400"),
-              ("Book Antiqua", "700"), ("Courier New", "400")}
+              ("Book Antiqua", "700"), ("Courier New", "400"), ("Kvarnus Box Sans", "400")}
     if {(family, weight) for family, weight, _ in faces} != wanted:
         problems.append(f"fonts.css: faces {sorted((f, w) for f, w, _ in faces)}")
     for _, _, url in faces:
@@ -90,7 +90,7 @@ if need("fonts/fonts.css"):
                 if f.read(4) != b"wOF2":
                     problems.append(f"fonts/{url}: not WOFF2")
     licences = [n for n in os.listdir(os.path.join(site, "fonts")) if n.startswith("LICENSE")]
-    if len(licences) < 2:
+    if len(licences) < 3:
         problems.append(f"fonts: licences {licences}")
 
 # The tune plays as long as its length says: the last Ogg page's sample

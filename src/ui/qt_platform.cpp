@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWindow>
@@ -74,9 +76,18 @@ QWidget* TQtPlatform::ActiveView() const {
   return main_;
 }
 
+// The game's boxes carry captions only, as on every screen of the game: the
+// style's own pictures on "OK", "Да" and "Нет" go.
+namespace {
+void PlainButtons(QMessageBox& box) {
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
+}
+}  // namespace
+
 void TQtPlatform::ShowMessage(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, QString::fromStdString(text),
                   QMessageBox::Ok, ActiveView());
+  PlainButtons(box);
   box.exec();
 }
 
@@ -100,6 +111,7 @@ int TQtPlatform::RunOwnerless(QMessageBox& box) {
 void TQtPlatform::ShowWarning(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
                   QString::fromStdString(text), QMessageBox::Ok);
+  PlainButtons(box);
   RunOwnerless(box);
 }
 
@@ -107,6 +119,7 @@ bool TQtPlatform::AskYesNo(const std::string& text, const std::string& caption) 
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No);
   box.setObjectName("GameOverBox");
+  PlainButtons(box);
   return RunOwnerless(box) == QMessageBox::Yes;
 }
 
@@ -114,6 +127,7 @@ void TQtPlatform::ShowError(const std::string& text) {
   QMessageBox box(QMessageBox::Critical, kApplicationTitle, QString::fromStdString(text),
                   QMessageBox::Ok, ActiveView());
   box.setObjectName("ErrorBox");
+  PlainButtons(box);
   box.exec();
 }
 

@@ -78,8 +78,9 @@ put() {
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" -j"$jobs" --target kvarnus-web-pictures kvarnus-render-tune
+cmake --build "$build" -j"$jobs" --target kvarnus-web-pictures kvarnus-render-tune kvarnus-web-splash
 pictures_tool=$build/bin/kvarnus-web-pictures
+splash_tool=$build/bin/kvarnus-web-splash
 tune_tool=$build/bin/kvarnus-render-tune
 
 if [ ! -f "$wasm/CMakeCache.txt" ]; then
@@ -103,6 +104,20 @@ for f in "$root"/src/web/*.html "$root"/src/web/*.js "$root"/src/web/*.css; do
   page_files+=("$(basename "$f")")
   put "$f" "$site/$(basename "$f")"
 done
+# The splash's window, written into the page where its marker line stands,
+# so that the page draws it before the program has loaded.
+splash_json=$("$splash_tool") || fail "kvarnus-web-splash failed"
+marker='<!-- the splash window (scripts/web.sh) -->'
+grep -qxF "$marker" "$root/src/web/index.html" || fail "src/web/index.html has no line '$marker'"
+while IFS= read -r line; do
+  if [ "$line" = "$marker" ]; then
+    printf '<script type="application/json" id="kv-splash-table">%s</script>\n' "$splash_json"
+  else
+    printf '%s\n' "$line"
+  fi
+done <"$root/src/web/index.html" >"$site/index.html.new"
+put "$site/index.html.new" "$site/index.html"
+rm -f "$site/index.html.new"
 if [ -n "$page_js" ]; then
   put "$page_js" "$site/kvarnus.js"
   put "${page_js%.js}.wasm" "$site/kvarnus.wasm"

@@ -211,13 +211,29 @@ function makeControl(win, row, parentEl) {
   return control;
 }
 
+// The animated pictures: each steps its frames on a timer of its own that
+// runs only while the picture is shown, so a page at rest wakes for none.
+const animations = [];
+
 function animate(win, img, row, entry) {
-  let frame = 0;
-  setInterval(() => {
-    if (win.el.hidden || img.closest('[hidden]')) return;
-    frame = (frame + 1) % entry.frames;
-    setPicture(img, row.picture, row.width, row.height, frame);
-  }, entry.frameMs || 100);
+  animations.push({ img, row, entry, frame: 0, timer: 0 });
+}
+
+function updateAnimations() {
+  for (const a of animations) {
+    const shown = a.img.isConnected && !a.img.closest('[hidden], .kv-folded');
+    if (shown && !a.timer) {
+      a.timer = setInterval(() => {
+        a.frame = (a.frame + 1) % a.entry.frames;
+        setPicture(a.img, a.row.picture, a.row.width, a.row.height, a.frame);
+      }, a.entry.frameMs || 100);
+    } else if (!shown && a.timer) {
+      clearInterval(a.timer);
+      a.timer = 0;
+    }
+  }
+  for (let i = animations.length - 1; i >= 0; i--)
+    if (!animations[i].img.isConnected && !animations[i].timer) animations.splice(i, 1);
 }
 
 // The names a screen reader hears come from the game, as on the desktop.
@@ -265,6 +281,7 @@ function showMnemonic(span, text) {
 
 function applyVisible(control, on) {
   control.el.hidden = !on;
+  if (control.built && animations.length) updateAnimations();
 }
 
 function applyEnabled(control, on) {
@@ -346,12 +363,14 @@ kvScreen.build = function (table) {
   kvScreen.windows.set(table.name, win);
   el.hidden = true;
   if (table.shown) kvScreen.windowShown(table.name, true);
+  updateAnimations();
 };
 
 kvScreen.remove = function (name) {
   const win = kvScreen.windows.get(name);
   if (win) win.el.remove();
   kvScreen.windows.delete(name);
+  updateAnimations();
 };
 
 kvScreen.changed = function (winName, ctlName, prop, value, text) {
@@ -405,6 +424,7 @@ kvScreen.windowShown = function (name, on) {
     if (first && !document.querySelector('.kv-box')) focusQuietly(first.el);
   }
   updateOverlay();
+  updateAnimations();
 };
 
 kvScreen.windowModal = function (name, depth) {
@@ -508,6 +528,7 @@ kvScreen.minimise = function () {
   const win = kvScreen.windows.get('frmMain');
   if (!win) return;
   win.el.classList.add('kv-folded');
+  updateAnimations();
   const task = document.getElementById('kv-task');
   task.hidden = false;
   task.focus();
@@ -516,6 +537,7 @@ kvScreen.minimise = function () {
 function unfold() {
   const win = kvScreen.windows.get('frmMain');
   if (win) win.el.classList.remove('kv-folded');
+  updateAnimations();
   document.getElementById('kv-task').hidden = true;
 }
 
@@ -668,18 +690,24 @@ function onChange(e) {
 
 const music = { audio: null, failed: '', lengthMs: 0, wanted: false };
 
+// The tune is fetched only once it is first played (after the player's first
+// click or key), not with the page; its length comes with the site, and a
+// site without it says so before the game opens the music.
 function prepareMusic() {
   if (kvScreen.testMode) return;
   const audio = new Audio();
-  audio.preload = 'auto';
+  audio.preload = 'none';
   audio.src = 'music/bumer_2.ogg';
   audio.addEventListener('error', () => { music.failed = 'файл не найден'; });
   audio.addEventListener('loadedmetadata', () => {
     if (!music.lengthMs) music.lengthMs = Math.round(audio.duration * 1000);
   });
   music.audio = audio;
-  fetch('music/bumer_2.json').then((r) => r.ok ? r.json() : null)
-    .then((j) => { if (j && j.lengthMs) music.lengthMs = j.lengthMs; }).catch(() => {});
+  fetch('music/bumer_2.json').then((r) => r.ok ? r.json() : null).catch(() => null)
+    .then((j) => {
+      if (j && j.lengthMs) music.lengthMs = j.lengthMs;
+      else music.failed = 'файл не найден';
+    });
 }
 
 // Browsers let a page play sound only after a click or a key.
@@ -812,10 +840,19 @@ var Module = {
   printErr: (t) => console.warn(t),
 };
 
-// The pictures' list first, then the game.
+// The splash as the site was built with it, drawn while the program loads;
+// the program builds it anew from the same table when it starts.
+function drawSplashEarly() {
+  const table = document.getElementById('kv-splash-table');
+  if (!table || kvScreen.testMode) return;
+  try { kvScreen.build(JSON.parse(table.textContent)); } catch (e) { console.warn(e); }
+}
+
+// The pictures' list first, then the splash, then the game.
 fetch('pictures/pictures.json').then((r) => r.ok ? r.json() : {}).catch(() => ({}))
   .then((list) => {
     kvScreen.pictures = list;
+    drawSplashEarly();
     const script = document.createElement('script');
     script.src = 'kvarnus.js';
     document.body.appendChild(script);

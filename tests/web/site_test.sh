@@ -3,7 +3,7 @@
 # program; every picture pictures.json lists, at 1x and 2x and every frame, as
 # a PNG of its size in pixels, and no picture it does not list; a web font for
 # each family and weight of fonts.css, with the licences beside them; the tune
-# with its length.
+# with its length; the splash's window in the page.
 #
 #   site_test.sh SITE_DIR
 #
@@ -32,6 +32,17 @@ def need(path):
 
 for page in ("index.html", "screen.js", "screen.css"):
     need(page)
+# The splash's window stands in the page, to be drawn before the program loads.
+if need("index.html"):
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
+        found = re.search(r'<script type="application/json" id="kv-splash-table">(.*?)</script>', f.read(), re.S)
+    try:
+        splash = json.loads(found.group(1)) if found else None
+    except ValueError as e:
+        splash = None
+        problems.append(f"index.html: the splash's table is not JSON ({e})")
+    if not splash or splash.get("name") != "frmZast" or not splash.get("shown") or not splash.get("rows"):
+        problems.append("index.html: no shown splash window with its controls")
 if os.path.exists(os.path.join(site, "kvarnus.js")) or os.path.exists(os.path.join(site, "kvarnus.wasm")):
     need("kvarnus.js")
     if need("kvarnus.wasm"):

@@ -9,18 +9,20 @@
 #include "web/page.h"
 
 TWebPlatform::TWebPlatform(bool virtualTime) : virtual_(virtualTime) {
-  if (!virtual_) nextWake_ = static_cast<int64_t>(page::Now()) + period_;
+  if (!virtual_) clock_.nextWake = static_cast<int64_t>(page::Now()) + clock_.period;
 }
 
 TWebPlatform::~TWebPlatform() = default;
 
 void TWebPlatform::Attach(TGame* game) { game_ = game; }
 
-int64_t TWebPlatform::NowMs() { return virtual_ ? now_ : static_cast<int64_t>(page::Now()); }
+int64_t TWebPlatform::NowMs() {
+  return virtual_ ? clock_.now : static_cast<int64_t>(page::Now());
+}
 
 void TWebPlatform::RestartWakeTimer(int64_t periodMs) {
-  period_ = periodMs;
-  nextWake_ = NowMs() + periodMs;
+  clock_.period = periodMs;
+  clock_.nextWake = NowMs() + periodMs;
 }
 
 void TWebPlatform::SetSideTimer(int64_t intervalMs, std::function<void()> tick) {
@@ -58,13 +60,13 @@ void TWebPlatform::WakeIfDue() {
     Guarded(sideTick_);
   }
   if (!game_) return;
-  if (now >= nextWake_) {
+  if (now >= clock_.nextWake) {
     // Each wake at its own time, the ones a late timer missed too: a page
     // in a tab that is not shown gets its timer once a second at most, and
     // the game's time goes on there as it does in a minimised window.
-    while (!ended_ && now >= nextWake_) {
-      const int64_t t = nextWake_;
-      nextWake_ += period_;
+    while (!ended_ && now >= clock_.nextWake) {
+      const int64_t t = clock_.nextWake;
+      clock_.nextWake += clock_.period;
       Guarded([&] { game_->Input.Wake(t); });
     }
   } else {
@@ -88,7 +90,7 @@ void TWebPlatform::RunUntil(const std::function<bool()>& done) {
     }
     WakeIfDue();
     if (ended_ || done() || !queue_.empty()) continue;
-    int64_t due = nextWake_;
+    int64_t due = clock_.nextWake;
     if (sideTick_) due = std::min(due, nextSide_);
     if (game_)
       for (const auto& [window, timer] : game_->WindowTimers())
@@ -100,19 +102,13 @@ void TWebPlatform::RunUntil(const std::function<bool()>& done) {
 }
 
 void TWebPlatform::Wait(int64_t ms) {
-  // As the driver's wait: a modal that a wake opens suspends the wait, and
-  // the time spent in it does not count.
-  int64_t target = now_ + ms;
-  while (!ended_ && game_ && nextWake_ <= target) {
-    const int64_t t = nextWake_;
-    const int64_t remaining = target - t;
-    now_ = t;
-    nextWake_ = t + period_;
-    Guarded([&] { game_->Input.Wake(t); });
-    target = now_ + remaining;
-  }
-  if (game_) Guarded([&] { game_->Input.AdvanceWindowTimers(target); });
-  now_ = std::max(now_, target);
+  // As the driver's wait: a modal that a wake opens suspends the wait.
+  clock_.Pass(
+      ms, [&] { return !ended_ && game_; },
+      [&](int64_t t) { Guarded([&] { game_->Input.Wake(t); }); },
+      [&](int64_t t) {
+        if (game_) Guarded([&] { game_->Input.AdvanceWindowTimers(t); });
+      });
 }
 
 void TWebPlatform::Deliver(const TPageEvent& e) {

@@ -18,6 +18,7 @@
 
 #include "core/control.h"
 #include "core/platform.h"
+#include "sim/virtual_clock.h"
 
 class TFrontDoor;
 class TGame;
@@ -82,7 +83,6 @@ class TWebPlatform : public IPlatform {
   // What the front door refused since the last call (the driver's words).
   std::vector<std::string> TakeRefusals();
   TWindow* TopModalWindow() const;
-  bool VirtualTime() const { return virtual_; }
 
  private:
   bool RunBox(TPageBox::Kind kind, const std::string& text, const std::string& title);
@@ -102,9 +102,8 @@ class TWebPlatform : public IPlatform {
   bool ended_ = false;
   bool closeBoxesAtOnce_ = false;
   bool waiting_ = false;
-  int64_t now_ = 0;  // virtual time
-  int64_t period_ = 100;
-  int64_t nextWake_ = 100;
+  // The clock list's wakes; its time is the page's clock on real time.
+  TVirtualClock clock_;
   int64_t sideInterval_ = 0;
   int64_t nextSide_ = 0;
   std::function<void()> sideTick_;

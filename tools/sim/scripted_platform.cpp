@@ -92,23 +92,14 @@ bool TScriptedPlatform::ShowModal(TWindow& window) {
 
 void TScriptedPlatform::ModalRefused(const std::string& why) { throw TScriptError{why}; }
 
-void TScriptedPlatform::RestartWakeTimer(int64_t periodMs) {
-  period_ = periodMs;
-  nextWake_ = now_ + periodMs;
-}
+void TScriptedPlatform::RestartWakeTimer(int64_t periodMs) { clock_.Restart(periodMs); }
 
 void TScriptedPlatform::Wait(int64_t ms) {
-  int64_t target = now_ + ms;
-  while (!terminated_ && door_ && nextWake_ <= target) {
-    const int64_t t = nextWake_;
-    const int64_t remaining = target - t;
-    now_ = t;
-    nextWake_ = t + period_;
-    door_->Wake(t);
-    target = now_ + remaining;  // time spent inside a modal does not count
-  }
-  if (door_) door_->AdvanceWindowTimers(target);
-  now_ = std::max(now_, target);
+  clock_.Pass(
+      ms, [&] { return !terminated_ && door_; }, [&](int64_t t) { door_->Wake(t); },
+      [&](int64_t t) {
+        if (door_) door_->AdvanceWindowTimers(t);
+      });
 }
 
 TOpenModal* TScriptedPlatform::TopBox() const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/platform.h"
+#include "sim/virtual_clock.h"
 
 class TFrontDoor;
 class TWindow;
@@ -69,7 +70,7 @@ class TScriptedPlatform : public IPlatform {
   bool Ended() const override { return terminated_; }
   void Minimise() override { ++minimises_; }
   void StartWindowDrag() override { ++drags_; }
-  int64_t NowMs() override { return now_; }
+  int64_t NowMs() override { return clock_.now; }
   void RestartWakeTimer(int64_t periodMs) override;
   IMediaPlayer& Media() override { return media_; }
   // The game refused one more nested loop: the file stops there.
@@ -100,9 +101,7 @@ class TScriptedPlatform : public IPlatform {
   TFrontDoor* door_ = nullptr;
   TScriptedMedia media_;
   std::vector<std::unique_ptr<TOpenModal>> modals_;
-  int64_t now_ = 0;
-  int64_t period_ = 100;
-  int64_t nextWake_ = 100;
+  TVirtualClock clock_;
   bool terminated_ = false;
   int drags_ = 0;
   int minimises_ = 0;

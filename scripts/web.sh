@@ -7,7 +7,7 @@
 #                    and the page's program (kvarnus.js, kvarnus.wasm)
 #   BUILD_DIR        the native build, for the tools that draw the pictures and
 #                    render the tune with the game's own code
-#   BUILD_DIR/web    the site: index.html, screen.js, screen.css, kvarnus.js,
+#   BUILD_DIR/web    the site: index.html (with the screen's style and script), kvarnus.js,
 #                    kvarnus.wasm, pictures/, fonts/, music/
 #
 # Run again, it redoes only what changed: the two builds are cmake's, and each
@@ -96,34 +96,17 @@ fi
 
 mkdir -p "$site"
 
-# --- the page ----------------------------------------------------------------
-# The page's own files, and its program beside them.
+# --- the page's program ------------------------------------------------------
+# The game library and the web screen's C++ half; the page itself (index.html,
+# with its style and script) is written once the pictures are drawn.
 shopt -s nullglob
-page_files=()
-for f in "$root"/src/web/*.html "$root"/src/web/*.js "$root"/src/web/*.css; do
-  page_files+=("$(basename "$f")")
-  put "$f" "$site/$(basename "$f")"
-done
-# The splash's window, written into the page where its marker line stands,
-# so that the page draws it before the program has loaded.
-splash_json=$("$splash_tool") || fail "kvarnus-web-splash failed"
-marker='<!-- the splash window (scripts/web.sh) -->'
-grep -qxF "$marker" "$root/src/web/index.html" || fail "src/web/index.html has no line '$marker'"
-while IFS= read -r line; do
-  if [ "$line" = "$marker" ]; then
-    printf '<script type="application/json" id="kv-splash-table">%s</script>\n' "$splash_json"
-  else
-    printf '%s\n' "$line"
-  fi
-done <"$root/src/web/index.html" >"$site/index.html.new"
-put "$site/index.html.new" "$site/index.html"
-rm -f "$site/index.html.new"
+page_files=(index.html)
 if [ -n "$page_js" ]; then
   put "$page_js" "$site/kvarnus.js"
   put "${page_js%.js}.wasm" "$site/kvarnus.wasm"
   page_files+=(kvarnus.js kvarnus.wasm)
 fi
-# What src/web no longer has goes from the site too.
+# What the site no longer has a use for goes.
 for f in "$site"/*.html "$site"/*.js "$site"/*.css "$site"/*.wasm; do
   case " ${page_files[*]} " in
     *" $(basename "$f") "*) ;;
@@ -278,6 +261,52 @@ EOF
   rm -rf "$fonts"
   mv "$fonts.new" "$fonts"
 fi
+
+# --- the page -----------------------------------------------------------------
+# src/web/index.html with the fonts' faces, the web screen's style and its
+# script in it, and, where its marker line stands, the pictures' list and the
+# splash's window: no other request stands between the page and its first
+# frame, the splash, drawn before the program has loaded.
+splash_json=$("$splash_tool") || fail "kvarnus-web-splash failed"
+KVARNUS_SPLASH=$splash_json "$python" - "$root/src/web" "$site/pictures/pictures.json" \
+  "$site/index.html.new" <<'PY' || fail "the page could not be written"
+import json, os, sys
+
+src, pictures, out = sys.argv[1:]
+splash = os.environ["KVARNUS_SPLASH"].strip()
+json.loads(splash)  # a broken table fails the build, not the page
+with open(pictures, encoding="utf-8") as f:
+    listed = json.dumps(json.load(f), separators=(",", ":")).replace("<", "\\u003c")
+with open(f"{src}/index.html", encoding="utf-8") as f:
+    page = f.read()
+
+def text(name, closing):
+    with open(f"{src}/{name}", encoding="utf-8") as f:
+        body = f.read()
+    if closing in body.lower():
+        sys.exit(f"{name} holds '{closing}' and cannot stand in the page")
+    return body
+
+with open(f"{os.path.dirname(pictures)}/../fonts/fonts.css", encoding="utf-8") as f:
+    faces = f.read().replace('url("', 'url("fonts/')
+
+parts = {
+    '<link rel="stylesheet" href="fonts/fonts.css">': "<style>\n" + faces + "</style>",
+    '<link rel="stylesheet" href="screen.css">': "<style>\n" + text("screen.css", "</style") + "</style>",
+    '<script src="screen.js"></script>': "<script>\n" + text("screen.js", "</script") + "</script>",
+    "<!-- the splash window (scripts/web.sh) -->":
+        f'<script type="application/json" id="kv-pictures">{listed}</script>\n'
+        f'<script type="application/json" id="kv-splash-table">{splash}</script>',
+}
+for marker, part in parts.items():
+    if page.count(marker) != 1:
+        sys.exit(f"src/web/index.html must hold the line {marker} once")
+    page = page.replace(marker, part)
+with open(out, "w", encoding="utf-8") as f:
+    f.write(page)
+PY
+put "$site/index.html.new" "$site/index.html"
+rm -f "$site/index.html.new"
 
 # --- what the site weighs ------------------------------------------------------
 # Each part raw and as a server sends it compressed: file by file with gzip

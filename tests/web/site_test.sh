@@ -30,12 +30,14 @@ def need(path):
         return False
     return True
 
-for page in ("index.html", "screen.js", "screen.css"):
-    need(page)
-# The splash's window stands in the page, to be drawn before the program loads.
+# The page with the screen's style and script in it, and the splash's window,
+# to be drawn before the program loads.
 if need("index.html"):
     with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
-        found = re.search(r'<script type="application/json" id="kv-splash-table">(.*?)</script>', f.read(), re.S)
+        page = f.read()
+    if "<style>" not in page or "kvScreen" not in page:
+        problems.append("index.html: the screen's style or script is not in the page")
+    found = re.search(r'<script type="application/json" id="kv-splash-table">(.*?)</script>', page, re.S)
     try:
         splash = json.loads(found.group(1)) if found else None
     except ValueError as e:

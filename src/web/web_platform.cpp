@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "app/game.h"
 #include "core/window_timer.h"
@@ -17,7 +18,8 @@ TWebPlatform::~TWebPlatform() = default;
 void TWebPlatform::Attach(TGame* game) { game_ = game; }
 
 int64_t TWebPlatform::NowMs() {
-  return virtual_ ? clock_.now : static_cast<int64_t>(page::Now());
+  if (virtual_) return clock_.now;
+  return wakeTime_ >= 0 ? wakeTime_ : static_cast<int64_t>(page::Now());
 }
 
 void TWebPlatform::RestartWakeTimer(int64_t periodMs) {
@@ -64,10 +66,14 @@ void TWebPlatform::WakeIfDue() {
     // Each wake at its own time, the ones a late timer missed too: a page
     // in a tab that is not shown gets its timer once a second at most, and
     // the game's time goes on there as it does in a minimised window.
+    // During each the game's time is the wake's own, so that a clock a
+    // handler starts or a wait it restarts counts from there.
     while (!ended_ && now >= clock_.nextWake) {
       const int64_t t = clock_.nextWake;
       clock_.nextWake += clock_.period;
+      wakeTime_ = t;
       Guarded([&] { game_->Input.Wake(t); });
+      wakeTime_ = -1;
     }
   } else {
     Guarded([&] { game_->Input.AdvanceWindowTimers(now); });
@@ -75,6 +81,8 @@ void TWebPlatform::WakeIfDue() {
 }
 
 void TWebPlatform::RunUntil(const std::function<bool()>& done) {
+  // A box a wake opens runs on the page's own time; the wake's goes on after.
+  const int64_t wakeTime = std::exchange(wakeTime_, -1);
   while (!ended_ && !done()) {
     if (!queue_.empty()) {
       TPageEvent e = std::move(queue_.front());
@@ -99,6 +107,7 @@ void TWebPlatform::RunUntil(const std::function<bool()>& done) {
     page::Sleep(static_cast<double>(std::max<int64_t>(due - NowMs(), 0)));
     waiting_ = false;
   }
+  wakeTime_ = wakeTime;
 }
 
 void TWebPlatform::Wait(int64_t ms) {

@@ -104,6 +104,7 @@ class TWebPlatform : public IPlatform {
   bool waiting_ = false;
   // The clock list's wakes; its time is the page's clock on real time.
   TVirtualClock clock_;
+  int64_t wakeTime_ = -1;  // on real time, the time of the wake running, if any
   int64_t sideInterval_ = 0;
   int64_t nextSide_ = 0;
   std::function<void()> sideTick_;

@@ -62,6 +62,11 @@ function post(kind, win, ctl, number, flag, text) {
   const r = callGame('kv_post', false, kind, win || '', ctl || '', number | 0, flag ? 1 : 0,
                      text || '');
   if (kvScreen.wakeUp) kvScreen.wakeUp();
+  // The game takes the event from its queue once this task is done; a click
+  // or a key may have saved the game by then.
+  if (!kvScreen.saveCheck) {
+    kvScreen.saveCheck = setTimeout(() => { kvScreen.saveCheck = 0; keepSave(); }, 0);
+  }
   return r;
 }
 
@@ -822,8 +827,6 @@ function wire() {
   desk.addEventListener('keyup', onKey);
   desk.addEventListener('focusin', onFocusIn);
   desk.addEventListener('change', onChange);
-  // The game takes the click from its queue once this task is done.
-  desk.addEventListener('click', () => setTimeout(keepSave, 0));
   for (const type of ['mousedown', 'keydown', 'touchstart'])
     document.addEventListener(type, firstGesture, { once: true, capture: true });
   document.getElementById('kv-task').addEventListener('click', unfold);
@@ -848,15 +851,24 @@ function drawSplashEarly() {
   try { kvScreen.build(JSON.parse(table.textContent)); } catch (e) { console.warn(e); }
 }
 
-// The pictures' list first, then the splash, then the game.
-fetch('pictures/pictures.json').then((r) => r.ok ? r.json() : {}).catch(() => ({}))
-  .then((list) => {
-    kvScreen.pictures = list;
-    drawSplashEarly();
-    const script = document.createElement('script');
-    script.src = 'kvarnus.js';
-    document.body.appendChild(script);
-  });
+// The pictures' list and the splash come with the page: the splash is drawn
+// at once, then the game loads. A page without them (built by hand) fetches
+// the list and goes without the early splash.
+function loadGame() {
+  drawSplashEarly();
+  const script = document.createElement('script');
+  script.src = 'kvarnus.js';
+  document.body.appendChild(script);
+}
+
+const pictureList = document.getElementById('kv-pictures');
+if (pictureList) {
+  try { kvScreen.pictures = JSON.parse(pictureList.textContent); } catch (e) { console.warn(e); }
+  loadGame();
+} else {
+  fetch('pictures/pictures.json').then((r) => r.ok ? r.json() : {}).catch(() => ({}))
+    .then((list) => { kvScreen.pictures = list; loadGame(); });
+}
 
 wire();
 prepareMusic();

@@ -50,6 +50,22 @@ endif()
 set_tests_properties(web.scenarios web.scenario_errors PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 600 ENVIRONMENT "${web_test_env}")
 
+# The page as a player opens it, on real time: frozen as a hidden tab is, it
+# goes on with every wake it missed; the tune comes after the first click;
+# a save survives a reload, whether a click or a key made it, and moves
+# between the page and the headless driver both ways. About 20 seconds, alone,
+# as it counts real seconds.
+if(KVARNUS_NODE)
+  add_test(NAME web.real_time
+    COMMAND ${KVARNUS_NODE} ${CMAKE_CURRENT_LIST_DIR}/real_time_test.js ${KVARNUS_WEB_DIR}
+            $<TARGET_FILE:kvarnus-sim>)
+else()
+  add_test(NAME web.real_time
+    COMMAND bash -c "echo 'node is not installed (make test-deps installs it)'; [ \"\${CI:-}\" = true ] && exit 1; exit 77")
+endif()
+set_tests_properties(web.real_time PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE ENVIRONMENT "${web_test_env}")
+
 # The page's pictures of the main window, the hardware shop, a message box
 # and the desktop beside the desktop game's of the same states under Xvfb,
 # compared region by region (tests/web/lib/compare.js says how and why so);

@@ -1,0 +1,198 @@
+#!/usr/bin/env node
+// real_time_test.js BUILD_WEB_DIR KVARNUS_SIM: the test web.real_time. The
+// page as a player opens it (no ?test), on real time, in headless chromium:
+//
+// - frozen as a browser freezes a tab that is not shown, the game goes on
+//   when the page wakes: every wake its timer missed runs then, so the mood
+//   has fallen by the seconds that passed, as behind a minimised window;
+// - the tune is not fetched before the player's first click, and plays after
+//   it;
+// - a game saved in the page (by a click and by the keyboard) is in the
+//   browser's storage and in the working folder again after a reload; the
+//   headless driver loads those bytes and saves the same bytes back; a save
+//   of another game, which the driver reads as its own, loads in the page
+//   through its file picker.
+//
+// Skipped (77) without a built page or chromium, except under CI=true.
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const { serve, findChromium, launch } = require('./lib/browser');
+const deps = require('./lib/deps');
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const MAIN = '[data-window="frmMain"]:not([hidden])';
+const SAVE_NAME = 'SaveGave.sav';
+
+function unavailable(why) {
+  if (process.env.CI === 'true') {
+    console.log(`FAIL: ${why} (under CI the browser tests must run)`);
+    return 1;
+  }
+  console.log(`SKIP: ${why}`);
+  return 77;
+}
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+}
+
+const hex = (bytes) => bytes.map((b) => b.toString(16).toUpperCase().padStart(2, '0')).join(' ');
+
+// Plays a scenario with the headless driver, in a folder of its own; returns
+// whether every line held, and the driver's output.
+function drive(sim, lines) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kvarnus-real-time-'));
+  try {
+    const file = path.join(dir, 'save.scn');
+    fs.writeFileSync(file, lines.join('\n') + '\n');
+    let out, ok = true;
+    try {
+      out = execFileSync(sim, [file], { cwd: dir, encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+    } catch (e) {
+      ok = false;
+      out = `${e.stdout || ''}${e.stderr || ''}`;
+    }
+    return { ok, out };
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+async function mood(page) {
+  return page.$eval('[data-control="frmMain.Nastroenie"]', (e) => Number(e.dataset.position));
+}
+
+async function pageSave(page) {
+  return page.evaluate((name) => {
+    try { return Array.from(Module.FS.readFile(name)); } catch { return null; }
+  }, SAVE_NAME);
+}
+
+async function main() {
+  const [webDir, simArg] = process.argv.slice(2);
+  const sim = simArg && path.resolve(simArg);
+  if (!webDir || !sim) {
+    console.error('usage: real_time_test.js BUILD_WEB_DIR KVARNUS_SIM');
+    return 2;
+  }
+  if (!fs.existsSync(path.join(webDir, 'index.html')))
+    return unavailable(`${webDir} holds no built page: bash scripts/web.sh build (make web) makes it`);
+  if (!findChromium()) return unavailable('chromium is not installed (make test-deps installs it)');
+
+  const puppeteer = deps.puppeteer(webDir);
+  const server = await serve(webDir);
+  const browser = await launch(puppeteer);
+  try {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(server.url + 'index.html', { waitUntil: 'load', timeout: 60000 });
+    await page.waitForSelector(MAIN, { timeout: 60000 });
+
+    // --- the tune after the first click
+    const tune = () => page.evaluate(() => ({ state: music.audio.readyState, paused: music.audio.paused,
+                                              at: music.audio.currentTime }));
+    const untouched = await tune();
+    check(untouched.state === 0 && untouched.paused, `before any click the tune is not loaded (${JSON.stringify(untouched)})`);
+    await page.mouse.click(3, 3);  // the page's background, outside every window
+    let playing = null;
+    for (let i = 0; i < 50 && !(playing && !playing.paused && playing.at > 0); i++) {
+      await sleep(100);
+      playing = await tune();
+    }
+    check(playing && !playing.paused && playing.at > 0, `after the first click the tune plays (${JSON.stringify(playing)})`);
+
+    // --- saved by a click, kept over a reload
+    await page.click('[data-control="frmMain.Save"]');
+    await sleep(300);
+    const clicked = await pageSave(page);
+    check(clicked && clicked.length >= 48, `a click on «Сохранить» writes ${SAVE_NAME} (${clicked && clicked.length} bytes)`);
+    await page.reload({ waitUntil: 'load', timeout: 60000 });
+    await page.waitForSelector(MAIN, { timeout: 60000 });
+    const reloaded = await pageSave(page);
+    check(reloaded && hex(reloaded) === hex(clicked || []), 'after a reload the working folder holds the same bytes');
+
+    // --- saved by the keyboard
+    await sleep(1200);  // the mood falls, so the record differs from the one kept
+    await page.focus('[data-control="frmMain.Save"]');
+    await page.keyboard.press('Enter');
+    await sleep(300);
+    const keyed = await pageSave(page);
+    const stored = await page.evaluate((name) => {
+      const text = localStorage.getItem('kvarnus.' + name);
+      return text ? Array.from(atob(text), (c) => c.charCodeAt(0)) : null;
+    }, SAVE_NAME);
+    check(keyed && hex(keyed) !== hex(reloaded || []), 'Enter on «Сохранить» saves anew');
+    check(stored && hex(stored) === hex(keyed || []), "the browser's storage holds what Enter saved");
+
+    // --- the driver loads the page's file and saves the same bytes back
+    if (keyed) {
+      const back = drive(sim, ['set frmMain.Timers.Nastr.enabled 0', `file write ${SAVE_NAME} "${hex(keyed)}"`,
+                               'click frmMain.Load', 'expect box none', 'expect GameState.Money 12000',
+                               'click frmMain.Save', `expect file ${SAVE_NAME} "${hex(keyed)}"`]);
+      check(back.ok, `the headless driver loads the page's save and saves it back byte for byte${back.ok ? '' : ':\n' + back.out}`);
+    }
+
+    // --- a desktop save of another game loads in the page: the page's record
+    // with the cash (offset 29, little-endian) made 4321, which the driver
+    // takes for a save of its own (it loads it and saves the same bytes)
+    if (keyed) {
+      const other = keyed.slice();
+      other.splice(29, 4, 0xe1, 0x10, 0x00, 0x00);
+      const desktop = drive(sim, ['set frmMain.Timers.Nastr.enabled 0', `file write ${SAVE_NAME} "${hex(other)}"`,
+                                  'click frmMain.Load', 'expect box none', 'expect GameState.Money 4321',
+                                  'click frmMain.Save', `expect file ${SAVE_NAME} "${hex(other)}"`]);
+      check(desktop.ok, `the headless driver reads the cash 4321 from the file${desktop.ok ? '' : ':\n' + desktop.out}`);
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kvarnus-upload-'));
+      const file = path.join(folder, SAVE_NAME);
+      fs.writeFileSync(file, Buffer.from(other));
+      const picker = await page.$('#kv-save-file');
+      await picker.uploadFile(file);
+      await page.waitForFunction(() => /принят/.test(document.getElementById('kv-save-status').textContent),
+                                 { timeout: 5000, polling: 50 }).catch(() => {});
+      check(hex((await pageSave(page)) || []) === hex(other), 'the file picker puts the file into the working folder as it is');
+      await page.click('[data-control="frmMain.Load"]');
+      const shown = await page.waitForFunction(() => [...document.querySelectorAll('[data-window="frmMain"] [data-control]')]
+        .some((e) => e.textContent.trim() === '4321'), { timeout: 5000, polling: 50 }).then(() => true, () => false);
+      check(shown, 'after «Загрузить» the main window shows the loaded cash, 4321');
+      fs.rmSync(folder, { recursive: true, force: true });
+    }
+
+    // --- a frozen page (last: chromium's headless shell does not always
+    // survive input after a page was frozen through the DevTools protocol)
+    await page.waitForFunction(() => {
+      const g = document.querySelector('[data-control="frmMain.Nastroenie"]');
+      return g && Number(g.dataset.position) < 99;
+    }, { timeout: 10000, polling: 100 });
+    const before = await mood(page);
+    const t0 = Date.now();
+    const cdp = await page.target().createCDPSession();
+    await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
+    await sleep(4000);
+    const frozenFor = Date.now() - t0;
+    await cdp.send('Page.setWebLifecycleState', { state: 'active' });
+    await sleep(400);
+    const after = await mood(page);
+    const seconds = (Date.now() - t0) / 1000;
+    check(Math.abs(before - after - seconds) <= 1.5,
+          `frozen ${frozenFor} ms: the mood fell from ${before} to ${after} in ${seconds.toFixed(1)} s`);
+
+    check(errors.length === 0, `no script error on the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  console.log(failures.length ? `FAIL: ${failures.length} of the checks` : 'PASS');
+  return failures.length ? 1 : 0;
+}
+
+main().then((code) => process.exit(code), (e) => {
+  console.log(`FAIL: ${e.stack || e}`);
+  process.exit(1);
+});

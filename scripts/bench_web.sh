@@ -16,14 +16,13 @@
 # change the amounts; BENCH_WEB_DETAIL=1 adds where the time, the processor
 # and the bytes go (the timers are then counted, which costs the pages a
 # little). KVARNUS_CHROMIUM names the browser, chromium on PATH otherwise.
-# puppeteer-core comes from tools/bench/web/package-lock.json into
-# BUILD_DIR/web-bench, without install scripts or a browser of its own.
+# puppeteer-core is the browser tests' (tests/web/package-lock.json, into
+# BUILD_DIR/web-tests), without install scripts or a browser of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 src=$(pwd)
 build=${1:-build}
 site=$build/web
-modules=$build/web-bench
 
 fail() {
   echo "bench web: $*" >&2
@@ -52,20 +51,7 @@ else
     fail "chromium is missing (apt-get install chromium)"
 fi
 
-# puppeteer-core from our own lock file, again whenever the lock changes.
-lock=$src/tools/bench/web/package-lock.json
-want=$(sha256sum "$lock" | cut -d' ' -f1)
-if [ "$(cat "$modules/.installed" 2>/dev/null || true)" != "$want" ] ||
-   [ ! -f "$modules/node_modules/puppeteer-core/package.json" ]; then
-  echo "bench web: installing puppeteer-core into $modules"
-  mkdir -p "$modules"
-  rm -f "$modules/.installed"
-  cp "$src/tools/bench/web/package.json" "$lock" "$modules/"
-  (cd "$modules" && PUPPETEER_SKIP_DOWNLOAD=1 npm_config_ignore_scripts=true \
-     npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) ||
-    fail "npm ci failed in $modules"
-  echo "$want" >"$modules/.installed"
-fi
-
-exec node "$src/tools/bench/web/bench.js" "$(cd "$modules" && pwd)" "$(cd "$site" && pwd)" \
+# puppeteer-core comes as the browser tests take it (tests/web/lib/deps.js:
+# the committed lock, installed beside the site into BUILD_DIR/web-tests).
+exec node "$src/tools/bench/web/bench.js" "$(cd "$site" && pwd)" \
   "$src/tools/bench/web" "$rounds" "$idle" "$settle" "$detail"

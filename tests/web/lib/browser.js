@@ -3,79 +3,9 @@
 'use strict';
 
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
-
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.css': 'text/css; charset=utf-8',
-  '.json': 'application/json',
-  '.wasm': 'application/wasm',
-  '.png': 'image/png',
-  '.svg': 'image/svg+xml',
-  '.ico': 'image/x-icon',
-  '.woff': 'font/woff',
-  '.woff2': 'font/woff2',
-  '.ttf': 'font/ttf',
-  '.otf': 'font/otf',
-  '.ogg': 'audio/ogg',
-  '.opus': 'audio/ogg',
-  '.mp3': 'audio/mpeg',
-  '.txt': 'text/plain; charset=utf-8',
-};
-
-// Serves the files under root, nothing outside it, on a free port.
-function serve(root) {
-  const top = fs.realpathSync(root);
-  const server = http.createServer((req, res) => {
-    let name;
-    try {
-      name = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
-    } catch {
-      res.writeHead(400).end();
-      return;
-    }
-    if (name.endsWith('/')) name += 'index.html';
-    const file = path.join(top, path.normalize(name));
-    let real;
-    try {
-      real = fs.realpathSync(file);
-    } catch {
-      res.writeHead(404).end();
-      return;
-    }
-    if (real !== top && !real.startsWith(top + path.sep)) {
-      res.writeHead(403).end();
-      return;
-    }
-    fs.stat(real, (err, st) => {
-      if (err || !st.isFile()) {
-        res.writeHead(404).end();
-        return;
-      }
-      res.writeHead(200, {
-        'Content-Type': TYPES[path.extname(real).toLowerCase()] || 'application/octet-stream',
-        'Content-Length': st.size,
-        'Cache-Control': 'no-store',
-      });
-      if (req.method === 'HEAD') {
-        res.end();
-        return;
-      }
-      fs.createReadStream(real).pipe(res);
-    });
-  });
-  return new Promise((resolve, reject) => {
-    server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      resolve({ url: `http://127.0.0.1:${port}/`, close: () => new Promise((r) => server.close(r)) });
-    });
-  });
-}
+const { serve, servedSize } = require('./serve');
 
 // KVARNUS_CHROMIUM, or chromium on PATH.
 function findChromium() {
@@ -133,4 +63,4 @@ async function launch(puppeteer, { width = 1024, height = 768 } = {}) {
   return browser;
 }
 
-module.exports = { serve, findChromium, launch };
+module.exports = { serve, servedSize, findChromium, launch };

@@ -3,7 +3,10 @@
 // each loaded cold in a headless chromium of its own, taking turns over
 // several rounds.
 //
-//   node bench.js MODULES_DIR SITE_DIR BARE_DIR ROUNDS IDLE_SECONDS SETTLE_SECONDS DETAIL
+//   node bench.js SITE_DIR BARE_DIR ROUNDS IDLE_SECONDS SETTLE_SECONDS DETAIL
+//
+// The server, chromium and puppeteer-core are the browser tests' own
+// (tests/web/lib).
 //
 // For each load: the bytes the DevTools protocol saw arrive (the sum of
 // encodedDataLength, compressed as sent), the time from the navigation's
@@ -13,11 +16,11 @@
 'use strict';
 
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const { serve, servedSize } = require('./serve');
+const { serve, servedSize, launch: launchChromium } = require('../../../tests/web/lib/browser');
+const deps = require('../../../tests/web/lib/deps');
 
-const [modulesDir, siteDir, bareDir, roundsArg, idleArg, settleArg, detailArg] = process.argv.slice(2);
+const [siteDir, bareDir, roundsArg, idleArg, settleArg, detailArg] = process.argv.slice(2);
 const rounds = Number(roundsArg);
 const idleSeconds = Number(idleArg);
 const settleSeconds = Number(settleArg);
@@ -28,63 +31,16 @@ for (const [name, v] of [['rounds', rounds], ['idle seconds', idleSeconds], ['se
     process.exit(2);
   }
 }
-const puppeteer = require(require.resolve('puppeteer-core', { paths: [modulesDir] }));
+const puppeteer = deps.puppeteer(siteDir);
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // ---- chromium
 
-function findChromium() {
-  const set = process.env.KVARNUS_CHROMIUM;
-  if (set) return fs.existsSync(set) ? set : null;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    if (!dir) continue;
-    for (const name of ['chromium', 'chromium-browser']) {
-      const p = path.join(dir, name);
-      try {
-        fs.accessSync(p, fs.constants.X_OK);
-        if (fs.statSync(p).isFile()) return p;
-      } catch { /* not here */ }
-    }
-  }
-  return null;
-}
-
 // A headless chromium on a fresh profile (an empty cache), removed on close.
 async function launch() {
-  const executablePath = findChromium();
-  if (!executablePath) throw new Error('chromium is not installed (apt-get install chromium), ' +
-                                       'or set KVARNUS_CHROMIUM to its path');
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kvarnus-bench-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-                '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                '--window-size=1024,768', '--force-device-scale-factor=1', '--hide-scrollbars',
-                '--mute-audio'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  let browser;
-  try {
-    browser = await puppeteer.launch({
-      executablePath,
-      headless: false,  // the --headless above, not puppeteer's --headless=new
-      userDataDir: profile,
-      args,
-      defaultViewport: { width: 1024, height: 768, deviceScaleFactor: 1 },
-      protocolTimeout: 5 * 60 * 1000,
-      timeout: 60 * 1000,
-    });
-  } catch (e) {
-    fs.rmSync(profile, { recursive: true, force: true });
-    throw e;
-  }
-  const close = async () => {
-    try {
-      await Promise.race([browser.close(), sleep(10000)]);
-    } finally {
-      try { browser.process()?.kill('SIGKILL'); } catch { /* gone */ }
-      fs.rmSync(profile, { recursive: true, force: true });
-    }
-  };
-  return { browser, close };
+  const browser = await launchChromium(puppeteer);
+  return { browser, close: () => browser.close() };
 }
 
 // ---- the processor time of chromium's processes, from /proc

@@ -1,5 +1,5 @@
-// The bench's static server: the files under one folder on 127.0.0.1, as a
-// static host sends them. Text, scripts, JSON and WebAssembly go gzip-compressed
+// The static server of the browser tests and the browser bench: the files
+// under one folder on 127.0.0.1, as a static host sends them. Text, scripts, JSON and WebAssembly go gzip-compressed
 // to a client that accepts gzip (compressed once, at level 9, and kept);
 // pictures, fonts and the tune, compressed already, go as they are, with
 // byte ranges for the media element. Nothing outside the folder is served.

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# What `make run`, `make test` and `make package` install takes nothing off
-# the machine: where PipeWire is the sound server none of them asks for
-# PulseAudio (which would take pipewire-alsa away and run a second server);
-# `make run` asks for no test or packaging tool; and apt-get, asked to
-# install all that each needs on this machine, plans no removal.
+# What `make run`, `make web`, `make test` and `make package` install takes
+# nothing off the machine: where PipeWire is the sound server none of them
+# asks for PulseAudio (which would take pipewire-alsa away and run a second
+# server); `make run` asks for no test, packaging or browser tool; and
+# apt-get, asked to install all that each needs on this machine, plans no
+# removal.
 # Exit status 77: no package lists to ask apt-get.
 set -u
 deps=$1
 status=0
 on_pipewire="pipewire pipewire-pulse wireplumber"
-for purpose in run test package; do
+for purpose in run web test package; do
   if [[ " $(KVARNUS_ASSUME_INSTALLED="$on_pipewire" bash "$deps" --list "$purpose") " == *" pulseaudio "* ]]; then
     echo "FAIL: make $purpose would install PulseAudio beside PipeWire"
     status=1
@@ -20,7 +21,7 @@ if [[ " $(KVARNUS_ASSUME_INSTALLED="" bash "$deps" --list test) " != *" pulseaud
   status=1
 fi
 run=" $(KVARNUS_ASSUME_INSTALLED="" bash "$deps" --list run) "
-for tool in libgtest-dev xvfb xdotool imagemagick pulseaudio pulseaudio-utils lintian python3-pyatspi; do
+for tool in libgtest-dev xvfb xdotool imagemagick pulseaudio pulseaudio-utils lintian python3-pyatspi chromium emscripten; do
   if [[ "$run" == *" $tool "* ]]; then
     echo "FAIL: make run would install the test or packaging tool $tool"
     status=1
@@ -28,7 +29,7 @@ for tool in libgtest-dev xvfb xdotool imagemagick pulseaudio pulseaudio-utils li
 done
 
 apt-cache show g++ >/dev/null 2>&1 || { echo "SKIP: no package lists"; exit 77; }
-for purpose in run test package; do
+for purpose in run web test package; do
   plan=$(apt-get -s -o Debug::NoLocking=1 install --no-remove --no-install-recommends \
     $(bash "$deps" --list "$purpose") 2>&1)
   rc=$?

@@ -3,8 +3,12 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "model/window_tables.h"
 #include "music/music_module_player.h"
@@ -46,6 +50,12 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(icon);
   });
 
+#if defined(__GLIBC__)
+  // Three seconds in, the splash is gone and the windows are built: what
+  // the start-up freed (some 0.4 MB of the heap's pages) goes back to the
+  // system instead of waiting on the heap for a use that does not come.
+  QTimer::singleShot(3000, [] { malloc_trim(0); });
+#endif
   TQtGame game(std::make_unique<TMusicModulePlayer>());
   game.Start();
   return QApplication::exec();

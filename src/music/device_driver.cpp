@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "music/real_time_pace.h"
-#include "music/sound_setup.h"
+#include "music/alsa_config_cache.h"
 
 namespace music {
 

@@ -6,7 +6,7 @@
 #include "music/device_driver.h"
 #include "music/alsa_output.h"
 #include "music/fluid_common.h"
-#include "music/sound_setup.h"
+#include "music/alsa_config_cache.h"
 #include "music/offline_render.h"
 
 using namespace music;

@@ -1,6 +1,6 @@
 #include "music/music_module_player.h"
 
-#include "music/sound_setup.h"
+#include "music/alsa_config_cache.h"
 
 #include <alsa/asoundlib.h>
 #include <dlfcn.h>

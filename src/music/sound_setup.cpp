@@ -1,10 +1,8 @@
 #include "music/sound_setup.h"
 
-#include <alsa/asoundlib.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <mutex>
 
 namespace music {
 namespace {
@@ -70,18 +68,6 @@ TSoundSetup CurrentSoundSetup() {
     AddPath(setup, configHome + "/pulse/client.conf");
   }
   return setup;
-}
-
-void ForgetAlsaConfigurationIfSoundSetupChanged() {
-  static std::mutex lock;
-  static bool first = true;
-  static TSoundSetup last;
-  TSoundSetup now = CurrentSoundSetup();
-  const std::lock_guard<std::mutex> guard(lock);
-  if (!first && now == last) return;
-  first = false;
-  last = std::move(now);
-  snd_config_update_free_global();
 }
 
 }  // namespace music

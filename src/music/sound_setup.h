@@ -2,8 +2,9 @@
 // What a new sound card or a sound server shows up as, read with a handful of
 // stat calls: the entries of /dev/snd, the sound servers' sockets, the
 // environment that names them and the configuration files of ALSA and
-// PulseAudio. ALSA's own configuration is read again only when this changed,
-// since reading it costs some five million instructions each time.
+// PulseAudio. No ALSA here: the game asks it before it tries the device again
+// (music/music_module_player.h), and the music module before ALSA reads its
+// configuration again (music/alsa_config_cache.h).
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,11 +22,5 @@ struct TSoundSetup {
   bool operator==(const TSoundSetup&) const = default;
 };
 TSoundSetup CurrentSoundSetup();
-
-// Drops ALSA's cached configuration (so that the next open reads it afresh
-// and finds a server started after the game) when the sound setup changed
-// since the last call, and on the first call. Safe from any thread, but not
-// while another thread is opening a device.
-void ForgetAlsaConfigurationIfSoundSetupChanged();
 
 }  // namespace music

@@ -7,6 +7,10 @@
 #   lib/kvarnus/kvarnus                the game itself
 #   lib/kvarnus/kvarnus-music.so       its music (FluidSynth), loaded from
 #                                      beside the game when the music starts
+#   lib/kvarnus/kvarnus-sound-probe    the check of the audio device, run by
+#                                      the game from beside itself before it
+#                                      loads the music, so that ALSA never
+#                                      loads into the game without a device
 #   share/games/kvarnus/Sound/         the tune
 #   share/applications/, share/metainfo/, share/icons/hicolor/
 #                                      the menu entry, the software-centre
@@ -67,7 +71,7 @@ endforeach()
 add_custom_target(kvarnus-docs ALL DEPENDS ${KVARNUS_GZIPPED})
 
 # What gets installed.
-install(TARGETS kvarnus kvarnus-music
+install(TARGETS kvarnus kvarnus-music kvarnus-sound-probe
   RUNTIME DESTINATION lib/kvarnus
   LIBRARY DESTINATION lib/kvarnus)
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/kvarnus.sh
@@ -110,8 +114,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The soundfont of the music and the fonts the screens are mapped to are read
-# at run time and named here; the libraries the game and its music module
-# link are added by dpkg-shlibdeps when cpack runs (packaging/depends.cmake.in).
+# at run time and named here; the libraries the game, its music module and
+# its device check link are added by dpkg-shlibdeps when cpack runs
+# (packaging/depends.cmake.in).
 # cpack's own scan is off: it takes the music module in lib/kvarnus for a
 # shared library on the linker's path and adds ldconfig calls to the
 # maintainer scripts, which a private module must not have. The Russian

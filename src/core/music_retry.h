@@ -9,10 +9,14 @@
 //   RemembersFailure(), since it would only fail again the same way.
 // - The player the game holds (TMusicModulePlayer, the game's side of the
 //   music) keeps a TRememberedFailure for the audio device: after a device
-//   failure, whether its own ALSA check before the module is loaded or one
-//   the module's player reports as TMediaDeviceError, Open answers with that
-//   error from memory and RemembersFailure() is true for kMusicDeviceRetry.
-//   Without a sound card the device is so tried every 5 s, told once.
+//   failure, whether its own device check before the module is loaded or
+//   one the module's player reports as TMediaDeviceError, Open answers with
+//   that error from memory and RemembersFailure() is true for
+//   kMusicDeviceRetry. Without a sound card the device is so tried every
+//   5 s, told once. The check runs in a program of its own
+//   (kvarnus-sound-probe), and that program is run again only when the sound
+//   setup changed (a card or a server may have come) or the device was busy;
+//   otherwise a few stat calls give the same answer.
 // - A music module that cannot be loaded is remembered for good: it is not
 //   tried again.
 // - A bad tune file is not remembered here: the game goes on asking every

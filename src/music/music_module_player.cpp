@@ -1,35 +1,167 @@
 #include "music/music_module_player.h"
 
-#include "music/alsa_config_cache.h"
-
-#include <alsa/asoundlib.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <mutex>
+#include <optional>
 #include <system_error>
+#include <thread>
+
+extern char** environ;
 
 namespace {
 
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+using TSteadyClock = std::chrono::steady_clock;
 
-// ALSA's answer in the player's words where there are common ones.
-std::string DeviceReason(int result) {
-  switch (-result) {
-    case ENOENT:
-    case ENODEV:
-    case ENXIO:
-      return "звуковая карта не найдена";
-    case EBUSY:
-    case EAGAIN:
-      return "устройство занято другой программой";
-    case EACCES:
-    case EPERM:
-      return "нет доступа к устройству";
-    default:
-      return snd_strerror(result);
+// How much of the helper's answer is read: its reason is one line.
+constexpr size_t kAnswerLimit = 4096;
+// Exit statuses of kvarnus-sound-probe (src/music/sound_probe_main.cpp).
+constexpr int kProbeFailed = 1;
+constexpr int kProbeBusy = 2;
+
+struct TProbeAnswer {
+  std::string Why;    // "" when the device opened
+  bool Busy = false;  // busy with another program: worth trying again soon
+};
+
+std::string CannotCheck(const std::string& what) {
+  return "Не удалось проверить звуковое устройство: " + what + ".";
+}
+
+std::string Duration(std::chrono::milliseconds time) {
+  return time.count() % 1000 == 0 ? std::to_string(time.count() / 1000) + " с"
+                                  : std::to_string(time.count()) + " мс";
+}
+
+// A file descriptor closed with the object.
+class TFd {
+ public:
+  explicit TFd(int fd = -1) : fd_(fd) {}
+  ~TFd() { Close(); }
+  TFd(const TFd&) = delete;
+  TFd& operator=(const TFd&) = delete;
+  int Get() const { return fd_; }
+  void Reset(int fd = -1) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
   }
+  void Close() { Reset(); }
+
+ private:
+  int fd_;
+};
+
+// Kills the helper and reaps it. One that does not go at once (stuck in the
+// kernel, as a broken driver can leave it) is reaped by a thread of its own,
+// so that the game neither waits for it nor keeps a zombie.
+void KillAndReap(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  const auto until = TSteadyClock::now() + std::chrono::milliseconds(500);
+  while (TSteadyClock::now() < until) {
+    const pid_t done = ::waitpid(pid, nullptr, WNOHANG);
+    if (done != 0 && !(done < 0 && errno == EINTR)) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  try {
+    std::thread([pid] {
+      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+      }
+    }).detach();
+  } catch (const std::system_error&) {  // no thread to be had: it stays a zombie
+  }
+}
+
+// Runs the helper with its standard output on a pipe and nothing else open:
+// standard input and error are /dev/null, every other descriptor of the game
+// is close-on-exec, as the pipe's own ends are.
+TProbeAnswer RunSoundProbe(const std::string& helper, std::chrono::milliseconds timeout) {
+  const auto deadline = TSteadyClock::now() + timeout;
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) {
+    const int error = errno;
+    return {CannotCheck("нет канала к программе «" + helper + "» (" + std::strerror(error) + ")")};
+  }
+  TFd output(ends[0]);
+  TFd input(ends[1]);
+  // A game started with its standard streams closed gets them as the pipe's
+  // ends; the child's would then be overwritten in the wrong order.
+  int spawned = 0;
+  if (input.Get() <= STDERR_FILENO) {
+    const int high = ::fcntl(input.Get(), F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    spawned = high < 0 ? errno : 0;
+    input.Reset(high);
+  }
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input.Get(), STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  char* argv[] = {const_cast<char*>(helper.c_str()), nullptr};
+  pid_t pid = -1;
+  if (spawned == 0) spawned = ::posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  input.Close();
+  if (spawned == ENOENT) return {CannotCheck("нет программы «" + helper + "»")};
+  if (spawned != 0) {
+    return {CannotCheck("программа «" + helper + "» не запускается (" + std::strerror(spawned) + ")")};
+  }
+
+  std::string said;
+  bool late = false;
+  while (said.size() < kAnswerLimit) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - TSteadyClock::now());
+    if (left.count() <= 0) {
+      late = true;
+      break;
+    }
+    pollfd ready{output.Get(), POLLIN, 0};
+    const int polled = ::poll(&ready, 1, static_cast<int>(left.count()));
+    if (polled < 0 && errno != EINTR) break;
+    if (polled <= 0) continue;
+    char buffer[512];
+    const ssize_t got = ::read(output.Get(), buffer, std::min(sizeof buffer, kAnswerLimit - said.size()));
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (got <= 0) break;  // the end: the helper has closed its output, exiting
+    said.append(buffer, static_cast<size_t>(got));
+  }
+  output.Close();  // a helper still writing gets EPIPE
+
+  int status = 0;
+  pid_t done = 0;
+  while (!late) {
+    done = ::waitpid(pid, &status, WNOHANG);
+    if (done > 0 || (done < 0 && errno != EINTR)) break;
+    if (TSteadyClock::now() >= deadline) {
+      late = true;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  if (late) {
+    KillAndReap(pid);
+    return {CannotCheck("программа «" + helper + "» не ответила за " + Duration(timeout))};
+  }
+  if (done < 0) return {CannotCheck("не удалось дождаться программы «" + helper + "»")};
+  if (WIFSIGNALED(status)) {
+    return {CannotCheck("программа «" + helper + "» прервана сигналом " + std::to_string(WTERMSIG(status)))};
+  }
+  const int code = WEXITSTATUS(status);
+  if (code == 0) return {};
+  while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.pop_back();
+  if ((code != kProbeFailed && code != kProbeBusy) || said.empty()) {
+    return {CannotCheck("программа «" + helper + "» завершилась с кодом " + std::to_string(code))};
+  }
+  return {said, code == kProbeBusy};
 }
 
 }  // namespace
@@ -85,24 +217,33 @@ bool TMusicModulePlayer::RemembersFailure() const {
   return !moduleError_.empty() || deviceFailure_.IsRecent(now_());
 }
 
-std::string TMusicModulePlayer::BesideProgram() {
+std::string TMusicModulePlayer::BesideProgram(const std::string& name) {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (error ? std::filesystem::path() : program.parent_path()) / "kvarnus-music.so";
+  return (error ? std::filesystem::path() : program.parent_path()) / name;
 }
 
-std::string TMusicModulePlayer::ProbeDefaultDevice() {
-  static std::once_flag quiet;
-  std::call_once(quiet, [] { snd_lib_error_set_handler(IgnoreAlsaError); });
-  // ALSA keeps the configuration it read first, and with it whether
-  // "default" is the sound server: that is decided by whether the server ran
-  // then. Read afresh once a server or card has come, the server is found.
-  music::ForgetAlsaConfigurationIfSoundSetupChanged();
-  snd_pcm_t* device = nullptr;
-  const int result = snd_pcm_open(&device, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
-  if (result == 0) {
-    snd_pcm_close(device);
-    return "";
-  }
-  return "Не удалось открыть звуковое устройство (ALSA, «default»): " + DeviceReason(result) + ".";
+std::string TMusicModulePlayer::ProbeDefaultDevice(const std::string& helper, std::chrono::milliseconds timeout) {
+  return RunSoundProbe(helper, timeout).Why;
+}
+
+TMusicModulePlayer::TDeviceProbe TMusicModulePlayer::RememberingProbe(std::string helper,
+                                                                      TSoundSetupReader readSetup) {
+  struct TMemory {
+    std::optional<music::TSoundSetup> Setup;  // at the last failure that was not a busy device
+    std::string Why;
+  };
+  return [helper = std::move(helper), readSetup = std::move(readSetup), memory = TMemory()]() mutable {
+    // Read before the check: whatever changes during it is seen next time.
+    music::TSoundSetup setup = readSetup();
+    if (memory.Setup && *memory.Setup == setup) return memory.Why;
+    TProbeAnswer answer = RunSoundProbe(helper, kSoundProbeTimeout);
+    if (answer.Why.empty() || answer.Busy) {
+      memory.Setup.reset();
+    } else {
+      memory.Setup = std::move(setup);
+      memory.Why = answer.Why;
+    }
+    return answer.Why;
+  };
 }

@@ -38,6 +38,10 @@ sounds=$prefix/share/games/kvarnus/Sound
 # The game loads its music from beside itself.
 file -L "$prefix/lib/kvarnus/kvarnus-music.so" | grep -q "ELF.*shared object" ||
   fail "no music module beside the game"
+# And runs its device check from there.
+probe=$prefix/lib/kvarnus/kvarnus-sound-probe
+[ -x "$probe" ] && file -L "$probe" | grep -q "ELF.*executable" ||
+  fail "no device check program beside the game"
 [ -s "$sounds/bumer_2.mid" ] || fail "no tune in $sounds"
 [ -f "$prefix/share/applications/$id.desktop" ] || fail "no menu entry"
 [ -f "$prefix/share/metainfo/$id.metainfo.xml" ] || fail "no metainfo"

@@ -46,10 +46,6 @@ bool SafeName(const std::string& name, fs::path& path) {
 }  // namespace
 
 TPageSession::TPageSession(TWebPlatform& p) : platform(p) { session = this; }
-TPageSession::~TPageSession() {
-  game.reset();
-  session = nullptr;
-}
 
 extern "C" {
 

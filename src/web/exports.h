@@ -1,5 +1,6 @@
 #pragma once
-// The running program as the page's calls reach it.
+// The running program as the page's calls reach it. There is one, made at
+// the start and kept for the page's lifetime, the ended game inside it.
 #include <memory>
 
 #include "app/game.h"
@@ -9,7 +10,6 @@ class TScriptedMedia;
 
 struct TPageSession {
   explicit TPageSession(TWebPlatform& p);
-  ~TPageSession();
   TWebPlatform& platform;
   std::unique_ptr<TGame> game;
   // Virtual time only: how the test asked the program to start.

@@ -851,24 +851,13 @@ function drawSplashEarly() {
   try { kvScreen.build(JSON.parse(table.textContent)); } catch (e) { console.warn(e); }
 }
 
-// The pictures' list and the splash come with the page: the splash is drawn
-// at once, then the game loads. A page without them (built by hand) fetches
-// the list and goes without the early splash.
-function loadGame() {
-  drawSplashEarly();
-  const script = document.createElement('script');
-  script.src = 'kvarnus.js';
-  document.body.appendChild(script);
-}
-
-const pictureList = document.getElementById('kv-pictures');
-if (pictureList) {
-  try { kvScreen.pictures = JSON.parse(pictureList.textContent); } catch (e) { console.warn(e); }
-  loadGame();
-} else {
-  fetch('pictures/pictures.json').then((r) => r.ok ? r.json() : {}).catch(() => ({}))
-    .then((list) => { kvScreen.pictures = list; loadGame(); });
-}
+// The pictures' list and the splash come with the page (scripts/web.sh
+// writes them into it): the splash is drawn at once, then the game loads.
+try {
+  kvScreen.pictures = JSON.parse(document.getElementById('kv-pictures').textContent);
+} catch (e) { console.warn(e); }
+drawSplashEarly();
+document.body.appendChild(Object.assign(document.createElement('script'), { src: 'kvarnus.js' }));
 
 wire();
 prepareMusic();

@@ -14,6 +14,18 @@ endif()
 find_program(KVARNUS_NODE NAMES node nodejs)
 set(web_test_env "KVARNUS_WEB_TEST_MODULES=${CMAKE_BINARY_DIR}/web-tests")
 
+# web_node_test(NAME SCRIPT ARG...): the test runs SCRIPT of this folder
+# under node; without node, the same skip (or, under CI, failure) with its
+# reason.
+function(web_node_test name script)
+  if(KVARNUS_NODE)
+    add_test(NAME ${name} COMMAND ${KVARNUS_NODE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${script} ${ARGN})
+  else()
+    add_test(NAME ${name}
+      COMMAND bash -c "echo 'node is not installed (make test-deps installs it)'; [ \"\${CI:-}\" = true ] && exit 1; exit 77")
+  endif()
+endfunction()
+
 # Every scenario file played through the page opened with ?test: each event
 # a DOM event on its control's element, each expect on a control checked on
 # the page (its attributes, its place) and in the game. The page must pass
@@ -33,20 +45,9 @@ endforeach()
 # page at the line the driver stops at.
 file(GLOB web_scenario_errors CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/scenarios/errors/*.scn)
 
-if(KVARNUS_NODE)
-  add_test(NAME web.scenarios
-    COMMAND ${KVARNUS_NODE} ${CMAKE_CURRENT_LIST_DIR}/scenarios_test.js $<TARGET_FILE:kvarnus-sim>
-            ${KVARNUS_WEB_DIR} ${web_scenarios})
-  add_test(NAME web.scenario_errors
-    COMMAND ${KVARNUS_NODE} ${CMAKE_CURRENT_LIST_DIR}/errors_test.js ${KVARNUS_WEB_DIR}
-            ${web_scenario_errors})
-else()
-  # No node: the same skip (or, under CI, failure) with its reason.
-  foreach(name web.scenarios web.scenario_errors)
-    add_test(NAME ${name}
-      COMMAND bash -c "echo 'node is not installed (make test-deps installs it)'; [ \"\${CI:-}\" = true ] && exit 1; exit 77")
-  endforeach()
-endif()
+web_node_test(web.scenarios scenarios_test.js $<TARGET_FILE:kvarnus-sim> ${KVARNUS_WEB_DIR}
+              ${web_scenarios})
+web_node_test(web.scenario_errors errors_test.js ${KVARNUS_WEB_DIR} ${web_scenario_errors})
 set_tests_properties(web.scenarios web.scenario_errors PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 600 ENVIRONMENT "${web_test_env}")
 
@@ -55,14 +56,7 @@ set_tests_properties(web.scenarios web.scenario_errors PROPERTIES
 # a save survives a reload, whether a click or a key made it, and moves
 # between the page and the headless driver both ways. About 20 seconds, alone,
 # as it counts real seconds.
-if(KVARNUS_NODE)
-  add_test(NAME web.real_time
-    COMMAND ${KVARNUS_NODE} ${CMAKE_CURRENT_LIST_DIR}/real_time_test.js ${KVARNUS_WEB_DIR}
-            $<TARGET_FILE:kvarnus-sim>)
-else()
-  add_test(NAME web.real_time
-    COMMAND bash -c "echo 'node is not installed (make test-deps installs it)'; [ \"\${CI:-}\" = true ] && exit 1; exit 77")
-endif()
+web_node_test(web.real_time real_time_test.js ${KVARNUS_WEB_DIR} $<TARGET_FILE:kvarnus-sim>)
 set_tests_properties(web.real_time PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE ENVIRONMENT "${web_test_env}")
 
@@ -72,14 +66,8 @@ set_tests_properties(web.real_time PROPERTIES
 # the pictures and where they differ go to build/screenshots/web. About 15
 # seconds; it runs alone, as the desktop game's clicks wait on its clock.
 if(TARGET kvarnus)
-  if(KVARNUS_NODE)
-    add_test(NAME web.screenshots
-      COMMAND ${KVARNUS_NODE} ${CMAKE_CURRENT_LIST_DIR}/screenshots.js ${KVARNUS_WEB_DIR}
-              $<TARGET_FILE:kvarnus> ${PROJECT_SOURCE_DIR}/Sound ${CMAKE_BINARY_DIR}/screenshots/web)
-  else()
-    add_test(NAME web.screenshots
-      COMMAND bash -c "echo 'node is not installed (make test-deps installs it)'; [ \"\${CI:-}\" = true ] && exit 1; exit 77")
-  endif()
+  web_node_test(web.screenshots screenshots.js ${KVARNUS_WEB_DIR} $<TARGET_FILE:kvarnus>
+                ${PROJECT_SOURCE_DIR}/Sound ${CMAKE_BINARY_DIR}/screenshots/web)
   set_tests_properties(web.screenshots PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE ENVIRONMENT "${web_test_env}")
 endif()

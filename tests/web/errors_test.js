@@ -11,16 +11,7 @@
 const fs = require('fs');
 const path = require('path');
 const { spawn } = require('child_process');
-const { findChromium } = require('./lib/browser');
-
-function unavailable(why) {
-  if (process.env.CI === 'true') {
-    console.log(`FAIL: ${why} (under CI the browser tests must run)`);
-    return 1;
-  }
-  console.log(`SKIP: ${why}`);
-  return 77;
-}
+const { missingBrowser, unavailable } = require('./lib/browser');
 
 async function main() {
   const [webDir, ...files] = process.argv.slice(2);
@@ -28,9 +19,8 @@ async function main() {
     console.error('usage: errors_test.js BUILD_WEB_DIR FILE...');
     return 2;
   }
-  if (!fs.existsSync(path.join(webDir, 'index.html')))
-    return unavailable(`${webDir} holds no built page: bash scripts/web.sh build (make web) makes it`);
-  if (!findChromium()) return unavailable('chromium is not installed (make test-deps installs it)');
+  const missing = missingBrowser(webDir);
+  if (missing) return unavailable(missing);
 
   const want = new Map();
   for (const f of files) {

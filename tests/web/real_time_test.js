@@ -20,21 +20,12 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { serve, findChromium, launch } = require('./lib/browser');
+const { serve, launch, missingBrowser, unavailable } = require('./lib/browser');
 const deps = require('./lib/deps');
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const MAIN = '[data-window="frmMain"]:not([hidden])';
 const SAVE_NAME = 'SaveGave.sav';
-
-function unavailable(why) {
-  if (process.env.CI === 'true') {
-    console.log(`FAIL: ${why} (under CI the browser tests must run)`);
-    return 1;
-  }
-  console.log(`SKIP: ${why}`);
-  return 77;
-}
 
 const failures = [];
 function check(ok, what) {
@@ -81,9 +72,8 @@ async function main() {
     console.error('usage: real_time_test.js BUILD_WEB_DIR KVARNUS_SIM');
     return 2;
   }
-  if (!fs.existsSync(path.join(webDir, 'index.html')))
-    return unavailable(`${webDir} holds no built page: bash scripts/web.sh build (make web) makes it`);
-  if (!findChromium()) return unavailable('chromium is not installed (make test-deps installs it)');
+  const missing = missingBrowser(webDir);
+  if (missing) return unavailable(missing);
 
   const puppeteer = deps.puppeteer(webDir);
   const server = await serve(webDir);

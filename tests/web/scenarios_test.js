@@ -9,22 +9,10 @@
 // except under CI=true, where either is a failure.
 'use strict';
 
-const fs = require('fs');
 const path = require('path');
 const { spawn, spawnSync } = require('child_process');
-const { findChromium } = require('./lib/browser');
+const { missingBrowser, unavailable } = require('./lib/browser');
 
-const SKIP = 77;
-const underCi = () => process.env.CI === 'true';
-
-function unavailable(why) {
-  if (underCi()) {
-    console.log(`FAIL: ${why} (under CI the browser tests must run)`);
-    return 1;
-  }
-  console.log(`SKIP: ${why}`);
-  return SKIP;
-}
 
 function total(stdout) {
   const lines = stdout.trimEnd().split('\n');
@@ -38,9 +26,8 @@ async function main() {
     console.error('usage: scenarios_test.js SIM BUILD_WEB_DIR FILE...');
     return 2;
   }
-  if (!fs.existsSync(path.join(webDir, 'index.html')))
-    return unavailable(`${webDir} holds no built page: bash scripts/web.sh build (make web) makes it`);
-  if (!findChromium()) return unavailable('chromium is not installed (make test-deps installs it)');
+  const missing = missingBrowser(webDir);
+  if (missing) return unavailable(missing);
 
   const native = spawnSync(sim, files, { encoding: 'utf8', maxBuffer: 64 << 20 });
   const nativeTotal = total(native.stdout || '');

@@ -21,7 +21,7 @@
 const fs = require('fs');
 const path = require('path');
 const deps = require('./lib/deps');
-const { serve, launch, findChromium } = require('./lib/browser');
+const { serve, launch, missingBrowser, unavailable } = require('./lib/browser');
 const { Player } = require('./lib/player');
 const png = require('./lib/png');
 const { parseHex } = require('./lib/text');
@@ -88,15 +88,6 @@ const STATES = [
           'click frmMain.Load', 'wait 100', 'expect frmMain.Desktop.visible 1'],
     desktop: [['save', COMPUTER_GAME], ['click', 'frmMain.Load']] },
 ];
-
-function unavailable(why) {
-  if (process.env.CI === 'true') {
-    console.log(`FAIL: ${why} (under CI the browser tests must run)`);
-    return 1;
-  }
-  console.log(`SKIP: ${why}`);
-  return 77;
-}
 
 // ---- the page
 
@@ -273,9 +264,8 @@ async function main() {
     console.error('usage: screenshots.js BUILD_WEB_DIR KVARNUS SOUND_DIR SHOTS_DIR');
     return 2;
   }
-  if (!fs.existsSync(path.join(webDir, 'index.html')))
-    return unavailable(`${webDir} holds no built page: bash scripts/web.sh build (make web) makes it`);
-  if (!findChromium()) return unavailable('chromium is not installed (make test-deps installs it)');
+  const missing = missingBrowser(webDir);
+  if (missing) return unavailable(missing);
   for (const tool of ['Xvfb', 'xdotool', 'import'])
     if (!onPath(tool)) return unavailable(`${tool} is not installed (make test-deps installs it)`);
   if (!fs.existsSync(game)) return unavailable(`the desktop game ${game} is not built`);

@@ -63,4 +63,24 @@ async function launch(puppeteer, { width = 1024, height = 768 } = {}) {
   return browser;
 }
 
-module.exports = { serve, servedSize, findChromium, launch };
+// Why a browser test cannot run here (no built page at webDir, or no
+// chromium), or null.
+function missingBrowser(webDir) {
+  if (!fs.existsSync(path.join(webDir, 'index.html')))
+    return `${webDir} holds no built page: bash scripts/web.sh build (make web) makes it`;
+  if (!findChromium()) return 'chromium is not installed (make test-deps installs it)';
+  return null;
+}
+
+// A test that cannot run is skipped (77), except under CI=true, where the
+// browser tests must run: there it fails.
+function unavailable(why) {
+  if (process.env.CI === 'true') {
+    console.log(`FAIL: ${why} (under CI the browser tests must run)`);
+    return 1;
+  }
+  console.log(`SKIP: ${why}`);
+  return 77;
+}
+
+module.exports = { serve, servedSize, findChromium, launch, missingBrowser, unavailable };

@@ -39,7 +39,10 @@ class TReporter : public QObject {
   bool done_ = false;
 };
 
-// Call once, right after the application object has been made.
+// Call once the application object has been made, after anything else that
+// waits on the application for the first paint (TAfterFirstPaint): filters
+// are asked newest first, so the report's time is the frame's own and not
+// the frame's plus the work queued behind it.
 inline void InstallIfAsked() {
   if (qEnvironmentVariableIsEmpty("KVARNUS_REPORT_FIRST_PAINT")) return;
   if (QCoreApplication* app = QCoreApplication::instance())

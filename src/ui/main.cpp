@@ -26,7 +26,6 @@ int main(int argc, char** argv) {
   // Only when the platform plugin is xcb does the variable mean anything.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
-  first_paint::InstallIfAsked();
   // The splash's pictures are drawn on threads of their own while the
   // toolkit loads the fonts and builds the splash window.
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -49,6 +48,10 @@ int main(int argc, char** argv) {
     for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(pictures::Draw("logo", {size, size}, 1));
     QApplication::setWindowIcon(icon);
   });
+  // The start-up report goes in after the work that waits for the first
+  // frame: the application's filters are asked newest first, so the report
+  // takes the frame's time before that work runs, not after.
+  first_paint::InstallIfAsked();
 
 #if defined(__GLIBC__)
   // Three seconds in, the splash is gone and the windows are built: what

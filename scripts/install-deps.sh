@@ -34,7 +34,7 @@ purpose=${1:-run}
 run_packages=(
   # build
   g++ cmake make pkg-config
-  qt6-base-dev qt6-translations-l10n libfluidsynth-dev
+  qt6-base-dev qt6-translations-l10n libfluidsynth-dev libfontconfig-dev
   # run: the soundfont of the music and the free fonts the screens map to
   timgm6mb-soundfont fonts-liberation2 fonts-urw-base35
 )

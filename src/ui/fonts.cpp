@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QRawFont>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 
 namespace {
@@ -31,17 +33,54 @@ bool IsCopyOf(const QString& family, const QString& installed) {
   return family == installed || family.startsWith(installed + " [");
 }
 
+// The foundries that have the family in an OpenType or TrueType file, as
+// fontconfig's catalogue lists them: no font file is opened to tell.
+QStringList SfntFoundries(const QString& family) {
+  QStringList foundries;
+  FcPattern* pattern = FcPatternCreate();
+  FcObjectSet* objects = FcObjectSetBuild(FC_FOUNDRY, FC_FONTFORMAT, nullptr);
+  FcFontSet* fonts = nullptr;
+  if (pattern && objects &&
+      FcPatternAddString(pattern, FC_FAMILY,
+                         reinterpret_cast<const FcChar8*>(family.toUtf8().constData())))
+    fonts = FcFontList(nullptr, pattern, objects);
+  for (int i = 0; fonts && i < fonts->nfont; ++i) {
+    FcChar8* format = nullptr;
+    FcChar8* foundry = nullptr;
+    if (FcPatternGetString(fonts->fonts[i], FC_FONTFORMAT, 0, &format) != FcResultMatch) continue;
+    const QByteArray kind(reinterpret_cast<const char*>(format));
+    if (kind != "CFF" && kind != "TrueType") continue;
+    if (FcPatternGetString(fonts->fonts[i], FC_FOUNDRY, 0, &foundry) == FcResultMatch)
+      foundries << QString::fromUtf8(reinterpret_cast<const char*>(foundry));
+  }
+  if (fonts) FcFontSetDestroy(fonts);
+  if (objects) FcObjectSetDestroy(objects);
+  if (pattern) FcPatternDestroy(pattern);
+  return foundries;
+}
+
 // The toolkit draws a face without a bold of its own thicker when bold is
 // asked for only if the face is OpenType (it reads the face's weight from
 // the OS/2 table). A font installed both as Type 1 and as OpenType is listed
 // once per copy, as "Z003 [urw]" and "Z003 [UKWN]", and a plain "Z003" may
 // pick the Type 1 copy, whose bold looks regular: name the OpenType copy.
+// Each copy is asked for its OS/2 table, which opens its file; the copies
+// that fontconfig lists in OpenType files are asked first, so that a Type 1
+// copy (a slow file to open, and one the screens never show) is opened only
+// when no other copy answers.
 QString ThickenableCopy(const QString& installed) {
   if (HasBoldFace(installed)) return {};
+  const QStringList sfnt = SfntFoundries(installed);
+  QStringList copies;
   for (const QString& family : QFontDatabase::families()) {
     if (!IsCopyOf(family, installed)) continue;
-    if (!QRawFont::fromFont(QFont(family)).fontTable("OS/2").isEmpty()) return family;
+    const bool likely = family == installed ? !sfnt.isEmpty()
+                                            : sfnt.contains(family.mid(installed.size() + 2).chopped(1));
+    if (likely) copies.prepend(family);
+    else copies.append(family);
   }
+  for (const QString& family : copies)
+    if (!QRawFont::fromFont(QFont(family)).fontTable("OS/2").isEmpty()) return family;
   return {};
 }
 

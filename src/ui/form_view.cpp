@@ -53,9 +53,13 @@ void SetColors(QWidget* w, uint32_t text, uint32_t background) {
   w->setPalette(pal);
 }
 
+// A button's picture at the density of every screen there is: the finest
+// of them, and plain pixels for the rest.
 QIcon Glyph(const char* name) {
   QIcon icon;
-  for (qreal dpr : {1.0, 2.0}) icon.addPixmap(pictures::Draw(name, QSize(40, 40), dpr));
+  icon.addPixmap(pictures::Draw(name, QSize(40, 40), 1.0));
+  if (const qreal finest = qApp->devicePixelRatio(); finest > 1.0)
+    icon.addPixmap(pictures::Draw(name, QSize(40, 40), finest));
   return icon;
 }
 

@@ -4,13 +4,15 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QThreadPool>
 #include <QtMath>
 
+#include <exception>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "ui/pictures_paint.h"
@@ -158,7 +160,7 @@ QSize Pixels(QSize size, qreal dpr) {
   return {qMax(1, qRound(size.width() * dpr)), qMax(1, qRound(size.height() * dpr))};
 }
 
-// Pictures being drawn on threads of their own (DrawAhead), until shown.
+// Pictures being drawn on the toolkit's threads (DrawAhead), until shown.
 struct DrawnAhead {
   CacheKey key;
   std::future<QImage> image;
@@ -177,7 +179,7 @@ std::optional<QImage> TakeDrawnAhead(const CacheKey& key) {
       continue;
     }
     if (it->key == key) image = it->image.get();
-    it = ahead.erase(it);  // a future of std::async waits for its thread here
+    it = ahead.erase(it);  // one drawn at another size is dropped when done
   }
   return image;
 }
@@ -190,13 +192,17 @@ void DrawAhead(const QString& name, QSize size, qreal devicePixelRatio) {
   const auto found = table.constFind(name);
   if (found == table.constEnd()) return;  // a photograph: read when shown
   const QSize pixels = Pixels(size, devicePixelRatio > 0 ? devicePixelRatio : 1.0);
-  DrawnAhead entry{{name, pixels, 0}, {}};
-  try {
-    entry.image = std::async(std::launch::async,
-                             [picture = *found, pixels] { return Render(picture, pixels, 0); });
-  } catch (const std::system_error&) {
-    return;  // no thread to spare: drawn when shown, as any other
-  }
+  // On the toolkit's own threads: it splits a large fill among them, except
+  // on one of them, so a picture drawn there takes one thread and not all.
+  auto drawn = std::make_shared<std::promise<QImage>>();
+  DrawnAhead entry{{name, pixels, 0}, drawn->get_future()};
+  QThreadPool::globalInstance()->start([drawn, picture = *found, pixels] {
+    try {
+      drawn->set_value(Render(picture, pixels, 0));
+    } catch (...) {
+      drawn->set_exception(std::current_exception());
+    }
+  });
   const std::lock_guard<std::mutex> lock(aheadLock);
   ahead.push_back(std::move(entry));
 }
@@ -226,14 +232,16 @@ QPixmap Draw(const QString& name, QSize size, qreal devicePixelRatio, int frame)
     } else {
       image = Blank(pixels);
     }
+    // The density goes on before the image is shared with the cache: set
+    // later, on the image or on its pixmap, it would copy the pixels.
+    image.setDevicePixelRatio(dpr);
     if (WorthKeeping(pixels, frames)) {
       if (cache.size() >= kCacheLimit) cache.clear();
       cache.insert(key, image);
     }
   }
-  QPixmap pixmap = QPixmap::fromImage(image);
-  pixmap.setDevicePixelRatio(dpr);
-  return pixmap;
+  image.setDevicePixelRatio(dpr);  // a no-op unless the cache had it at another
+  return QPixmap::fromImage(image);
 }
 
 int FrameCount(const QString& name) {

@@ -1,4 +1,4 @@
-// A picture drawn ahead on a thread of its own is the picture Draw would
+// A picture drawn ahead on another thread is the picture Draw would
 // have drawn, and one drawn ahead at another size or density is not used.
 #include <gtest/gtest.h>
 
@@ -21,4 +21,15 @@ TEST(Pictures, APictureDrawnAheadIsTheOneDrawnWhenShown) {
   pictures::DrawAhead("about.photo", {100, 100}, 1);
   pictures::DrawAhead("scan.search", {32, 32}, 1);
   EXPECT_EQ(pictures::Draw("scan.search", {32, 32}, 1, 3).size(), QSize(32, 32));
+}
+
+// A small picture asked for again at a finer density comes from the cache
+// with its density, the pixels shared rather than copied for each control.
+TEST(Pictures, ACachedPictureAtAFinerDensityIsSharedNotCopied) {
+  const QPixmap first = pictures::Draw("glyph.bank", {40, 40}, 2);
+  const QPixmap second = pictures::Draw("glyph.bank", {40, 40}, 2);
+  EXPECT_EQ(first.size(), QSize(80, 80));
+  EXPECT_EQ(first.devicePixelRatio(), 2.0);
+  EXPECT_EQ(second.devicePixelRatio(), 2.0);
+  EXPECT_EQ(first.toImage().constBits(), second.toImage().constBits());
 }

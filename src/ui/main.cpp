@@ -15,6 +15,7 @@
 #include "ui/after_first_paint.h"
 #include "ui/first_paint.h"
 #include "ui/fonts.h"
+#include "ui/game_style.h"
 #include "ui/pictures.h"
 #include "ui/qt_game.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   // Only when the platform plugin is xcb does the variable mean anything.
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
+  TGameStyle::Install();
   // The splash's pictures are drawn on threads of their own while the
   // toolkit loads the fonts and builds the splash window.
   const QScreen* screen = QGuiApplication::primaryScreen();

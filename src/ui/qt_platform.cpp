@@ -77,7 +77,8 @@ QWidget* TQtPlatform::ActiveView() const {
 }
 
 // The game's boxes carry captions only, as on every screen of the game: the
-// style's own pictures on "OK", "Да" and "Нет" go.
+// style's own pictures on "OK", "Да" and "Нет" go, should a style other than
+// the game's (TGameStyle) have put them there.
 namespace {
 void PlainButtons(QMessageBox& box) {
   for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());

@@ -84,6 +84,12 @@ grep -q "Geometry: 634x447" <<<"$geometry" || fail "main window geometry: $geome
 eval "$(xdotool getwindowgeometry --shell "$main")"
 import -window root "$shots/main.png"
 
+# The box came and went without a stock picture on its button, so no image
+# format plugin was loaded to look one up: the About window's photograph,
+# below, is the first image the game reads from a file.
+plugins=$(grep -oE '/[^ ]*/imageformats/[^ ]*' "/proc/$game/maps" | sort -u)
+[ -z "$plugins" ] || fail "image format plugins loaded before any photograph: $plugins"
+
 # "Новая игра" sits at 0,15 (66 x 16) in the window.
 xdotool mousemove $((X + 33)) $((Y + 23)) click 1
 sleep 0.5

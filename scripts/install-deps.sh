@@ -51,6 +51,8 @@ package_check_packages=(
 test_packages=(
   # unit tests, and the real game under a virtual X server
   libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick
+  # which copies of a face are installed, in what format (fc-list)
+  fontconfig
   # the music through a sound server of the test's own (the client tools and
   # ALSA's plugin for it; the server itself below)
   pulseaudio-utils libasound2-plugins

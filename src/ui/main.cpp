@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   TGameStyle::Install();
-  // The splash's pictures are drawn on threads of their own while the
+  // The splash's pictures are drawn on the toolkit's thread pool while the
   // toolkit loads the fonts and builds the splash window.
   const QScreen* screen = QGuiApplication::primaryScreen();
   for (const TWidgetSpec& row : SplashFormSpec().widgets)

@@ -8,8 +8,8 @@ set -u
 bin=$1
 src=$2
 
-type1=$(fc-list 'Z003' file fontformat 2>/dev/null | grep -c 'Type 1')
-[ "$type1" -gt 0 ] || { echo "no Type 1 copy of Z003 here"; exit 77; }
+command -v fc-list >/dev/null || { echo "missing fc-list (make test-deps installs it)"; exit 1; }
+fc-list 'Z003' fontformat | grep -q 'Type 1' || { echo "no Type 1 copy of Z003 here"; exit 77; }
 
 work=$(mktemp -d)
 game=

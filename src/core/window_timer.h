@@ -1,7 +1,8 @@
 #pragma once
 // A window's own repeating timer (the splash gauge, the About title, the bank
-// display), separate from the main clock list. The real game runs it on a
-// toolkit timer; on virtual time AdvanceTo runs it once per interval passed.
+// display), separate from the main clock list. AdvanceTo runs it once per
+// interval passed, however late it is called; a screen's toolkit timer only
+// says when to call it.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,13 +19,25 @@ class TWindowTimer {
   // Set with the handler, before the timer first runs.
   void SetInterval(int32_t ms) { interval_ = ms; }
   void SetHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+  // The timer counts its intervals from `now` (its window's creation).
+  void StartAt(int64_t now) { last_ = now; }
 
   void Tick() {
     if (enabled_ && handler_) handler_();
   }
+  // A handler that only copies the game's state into its window (the bank's
+  // displays) makes the same run once as run k times with nothing between:
+  // the ticks it owes in a row then run as one.
+  void SetRepeatsSame(bool on) { repeatsSame_ = on; }
+
   // Catches up from the last run to now, one run per whole interval.
   void AdvanceTo(int64_t now) {
-    if (interval_ <= 0) return;
+    if (interval_ <= 0 || now - last_ < interval_) return;
+    if (repeatsSame_) {
+      last_ += (now - last_) / interval_ * interval_;
+      Tick();
+      return;
+    }
     while (now - last_ >= interval_) {
       last_ += interval_;
       Tick();
@@ -35,6 +48,7 @@ class TWindowTimer {
   std::string name_;
   int32_t interval_;
   bool enabled_ = true;
+  bool repeatsSame_ = false;
   int64_t last_ = 0;
   std::function<void()> handler_;
 };

@@ -23,18 +23,21 @@ Refusal TFrontDoor::Usable(const TControl& c) const {
 }
 
 Refusal TFrontDoor::MouseDown(TControl& c, MouseButton button) {
+  CatchUp();
   if (Refusal r = Usable(c); r != Refusal::None) return r;
   if (c.OnMouseDown) c.OnMouseDown(button);
   return Refusal::None;
 }
 
 Refusal TFrontDoor::Click(TControl& c) {
+  CatchUp();
   if (Refusal r = Usable(c); r != Refusal::None) return r;
   if (c.OnClick) c.OnClick();
   return Refusal::None;
 }
 
 Refusal TFrontDoor::Move(TControl& c) {
+  CatchUp();
   if (Refusal r = Deliverable(c.Window()); r != Refusal::None) return r;
   if (!c.Showing()) return Refusal::ControlHidden;
   if (TControl* target = PointerMoveTarget(c)) {
@@ -46,12 +49,14 @@ Refusal TFrontDoor::Move(TControl& c) {
 }
 
 Refusal TFrontDoor::Move(TWindow& window) {
+  CatchUp();
   if (Refusal r = Deliverable(window); r != Refusal::None) return r;
   if (window.OnMouseMove) window.OnMouseMove();
   return Refusal::None;
 }
 
 Refusal TFrontDoor::Key(TWindow& window, TControl* focus, KeyCode key, bool down) {
+  CatchUp();
   if (Refusal r = focus ? Usable(*focus) : Deliverable(window); r != Refusal::None) return r;
   if (focus) {
     auto& handler = down ? focus->OnKeyDown : focus->OnKeyUp;
@@ -68,6 +73,7 @@ Refusal TFrontDoor::Key(TWindow& window, TControl* focus, KeyCode key, bool down
 }
 
 Refusal TFrontDoor::Type(TControl& c, std::string_view text) {
+  CatchUp();
   if (Refusal r = Deliverable(c.Window()); r != Refusal::None) return r;
   if (c.Kind() != ControlKind::Edit) return Refusal::NotAnEdit;
   if (!c.Usable()) return Refusal::ControlNotUsable;
@@ -76,6 +82,7 @@ Refusal TFrontDoor::Type(TControl& c, std::string_view text) {
 }
 
 Refusal TFrontDoor::Focus(TControl& c) {
+  CatchUp();
   if (Refusal r = Usable(c); r != Refusal::None) return r;
   const bool takesFocus =
       c.Kind() == ControlKind::Button || c.Kind() == ControlKind::Edit || c.OnClick != nullptr;
@@ -85,6 +92,7 @@ Refusal TFrontDoor::Focus(TControl& c) {
 }
 
 Refusal TFrontDoor::Close(TWindow& window) {
+  CatchUp();
   if (Refusal r = Deliverable(window); r != Refusal::None) return r;
   // The main window closes through the window system (Alt+F4) all the same.
   if (!window.Framed() && &window != game_.frmMain.get()) return Refusal::NoCloseBox;
@@ -100,16 +108,21 @@ void TFrontDoor::Wake(int64_t now) {
 
 void TFrontDoor::AdvanceWindowTimers(int64_t now) {
   if (game_.Platform.Ended()) return;
-  for (const auto& [window, timer] : timers_)
-    if (window->Visible()) timer->AdvanceTo(now);
+  for (const auto& [window, timer] : timers_) timer->AdvanceTo(now);
 }
+
+void TFrontDoor::CatchUp() { AdvanceWindowTimers(game_.Platform.NowMs()); }
 
 void TFrontDoor::WatchWindows() {
   timers_ = game_.WindowTimers();
-  for (const auto& [window, timer] : timers_)
-    window->AddVisibilityListener([this, timer = timer](bool on) {
-      if (on && !game_.Platform.Ended()) timer->AdvanceTo(game_.Platform.NowMs());
+  const int64_t now = game_.Platform.NowMs();
+  for (const auto& [window, timer] : timers_) {
+    timer->StartAt(now);
+    // A window comes up showing what its timer has made by now.
+    window->AddVisibilityListener([this](bool on) {
+      if (on) CatchUp();
     });
+  }
 }
 
 std::string TFrontDoor::Describe(Refusal refusal, const std::string& what) {

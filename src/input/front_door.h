@@ -66,17 +66,21 @@ class TFrontDoor {
   // The clock list's wake at `now`: the windows' own timers due before it,
   // then the clock list, then a window's timer due at that very instant.
   void Wake(int64_t now);
-  // Time passes between wakes: the timers of the windows shown run up to now.
-  // A hidden window's timer stands still, and catches up when it is shown.
+  // Time passes between wakes: every window's timer runs up to now, tick for
+  // tick, whether its window is shown or hidden (the About title glides on in
+  // the background, the bank's displays follow the amounts). A screen may
+  // leave a hidden window's timer unwoken: the ticks it owes run here at the
+  // next wake, before any event the player makes, and when it is shown.
   void AdvanceWindowTimers(int64_t now);
-  // Call once the windows exist: from then on their timers run, and each
-  // catches up when its window is shown.
+  // Call once the windows exist: their timers count from now on.
   void WatchWindows();
 
   // The refusal in words, naming what was refused, for a driver's error line.
   static std::string Describe(Refusal refusal, const std::string& what);
 
  private:
+  // Every event first lets the windows' timers run up to its moment.
+  void CatchUp();
   Refusal Deliverable(const TWindow& window) const;
   Refusal Usable(const TControl& c) const;
 

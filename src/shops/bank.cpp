@@ -39,6 +39,7 @@ void Bind(TGameModel& game) {
   b.Button3.OnClick = [&game] { Button3Click(game); };
   b.Timer1.SetInterval(kDisplayInterval);
   b.Timer1.SetHandler([&game] { Timer1Timer(game); });
+  b.Timer1.SetRepeatsSame(true);
 }
 
 void StepOnArrow(TControl& spin, KeyCode key) {

@@ -103,8 +103,10 @@ void TQtGame::RunSplash() {
 }
 
 void TQtGame::RunWhileShown(TWindow& window, TWindowTimer& timer) {
-  // The front door says which timers run and catches a window's timer up
-  // when it is shown; this only wakes it on the timer's own interval.
+  // Every window's timer runs, shown or hidden: the front door runs the
+  // ticks a hidden window owes at each wake, before each event and when it
+  // is shown. So the toolkit wakes it on its own interval only while it is
+  // shown; a hidden bank would cost a hundred wake-ups a second for nothing.
   QTimer& qtTimer = *windowTimers_.emplace_back(std::make_unique<QTimer>());
   qtTimer.setInterval(timer.Interval());
   QObject::connect(&qtTimer, &QTimer::timeout, [this] {

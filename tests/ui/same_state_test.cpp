@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "core/window_timer.h"
 #include "model/registry.h"
 #include "sim/command_source.h"
 #include "sim/scenario_runner.h"
@@ -101,6 +102,9 @@ class TThroughTheScreen {
   TThroughTheScreen() {
     game_.Start(/*withSplash=*/false);
     game_.Platform().StopClocks();  // no wake: no time passes here either
+    // The windows' own timers would run on the screen's real clock before
+    // each event; they stand still as on the driver's.
+    for (const auto& [window, timer] : game_.Game().WindowTimers()) timer->SetEnabled(false);
   }
 
   TDump Play() {

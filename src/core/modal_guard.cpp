@@ -4,9 +4,15 @@
 
 #include "core/control.h"
 
+bool TModalGuard::AlreadyOpen(const TOpen& entry) const {
+  if (std::find(open_.begin(), open_.end(), entry) == open_.end()) return false;
+  // A window stays open until its loop ends; a box, until it is answered.
+  return entry.kind == Kind::Window || inner_.BoxShown(entry.text);
+}
+
 template <typename Show>
 bool TModalGuard::Enter(TOpen entry, Show show) {
-  if (std::find(open_.begin(), open_.end(), entry) != open_.end()) return false;
+  if (AlreadyOpen(entry)) return false;
   if (Depth() >= kMaxDepth) {
     inner_.ModalRefused("more than " + std::to_string(kMaxDepth) +
                         " modal windows and boxes would be open at once");

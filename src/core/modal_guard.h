@@ -4,7 +4,9 @@
 // and in the headless driver:
 //  * a box that is open already with the same text is not opened again (an
 //    ownerless warning leaves its shop usable, so the same click could stack
-//    one box, and one nested loop, per click);
+//    one box, and one nested loop, per click); a box the player has answered
+//    is no longer open, though its loop may still be on the stack under one
+//    opened above it (IPlatform::BoxShown);
 //  * no more than kMaxDepth loops nest; past that the new one is refused and
 //    the platform is told (the driver stops there, the screen beeps).
 // A window shown modally stays shown until its own loop ends (see
@@ -46,6 +48,7 @@ class TModalGuard : public IPlatform {
   void RestartWakeTimer(int64_t periodMs) override { inner_.RestartWakeTimer(periodMs); }
   IMediaPlayer& Media() override { return inner_.Media(); }
   void ModalRefused(const std::string& why) override { inner_.ModalRefused(why); }
+  bool BoxShown(const std::string& text) const override { return inner_.BoxShown(text); }
 
   // Loops open through this guard right now.
   int Depth() const { return static_cast<int>(open_.size()); }
@@ -64,6 +67,8 @@ class TModalGuard : public IPlatform {
     const TWindow* window;
     bool operator==(const TOpen&) const = default;
   };
+  // Whether the same box or window is open already.
+  bool AlreadyOpen(const TOpen& entry) const;
   // Runs show() as one more nested loop unless the rules say no; false then.
   template <typename Show>
   bool Enter(TOpen entry, Show show);

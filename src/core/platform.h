@@ -59,6 +59,16 @@ class IPlatform {
 
   virtual IMediaPlayer& Media() = 0;
 
+  // Whether a box with this text is still on the screen. A box the player
+  // has answered while a loop opened above it still runs (the bank opened
+  // under the game-over question) is gone, though its call returns only once
+  // that loop has: the same box may open again meanwhile. A platform that
+  // cannot tell says it is.
+  virtual bool BoxShown(const std::string& text) const {
+    (void)text;
+    return true;
+  }
+
   // The game did not open a box or modal window because too many loops are
   // nested already (see TModalGuard); why says so.
   virtual void ModalRefused(const std::string& why) { (void)why; }

@@ -33,6 +33,8 @@ class TNestingPlatform : public TScriptedPlatform {
   void ShowWarning(const std::string&, const std::string&) override { Nest(); }
   void ShowError(const std::string&) override { Nest(); }
   void ModalRefused(const std::string& why) override { refused = why; }
+  // Nobody answers: each box stays shown until its loop returns.
+  bool BoxShown(const std::string&) const override { return true; }
 
  private:
   void Nest() {

@@ -102,6 +102,11 @@ void TScriptedPlatform::Wait(int64_t ms) {
       });
 }
 
+bool TScriptedPlatform::BoxShown(const std::string& text) const {
+  return std::any_of(modals_.begin(), modals_.end(),
+                     [&](const auto& m) { return m->IsBox() && !m->closed && m->text == text; });
+}
+
 TOpenModal* TScriptedPlatform::TopBox() const {
   for (auto it = modals_.rbegin(); it != modals_.rend(); ++it)
     if ((*it)->IsBox() && !(*it)->closed) return it->get();

@@ -75,6 +75,7 @@ class TScriptedPlatform : public IPlatform {
   IMediaPlayer& Media() override { return media_; }
   // The game refused one more nested loop: the file stops there.
   void ModalRefused(const std::string& why) override;
+  bool BoxShown(const std::string& text) const override;
 
   // Lets ms of virtual time pass, waking the clock list on its period. A modal
   // opened by a clock suspends the wait, which goes on with its remaining

@@ -85,5 +85,44 @@ if ! grep -qF 'unknown control: frmMain.\x1B[2JNew' <<<"$err"; then
   status=1
 fi
 
+# File names are cut and written out as every other name, on both streams:
+# the file's own name (an error of the file, a failed expect, a file that
+# cannot be read) and the names of expect file and expect nofile. A name
+# holding a newline forges no line of its own, least of all a summary.
+forged=$'\n1000 passed, 0 failed\n'
+long=$(head -c 240 /dev/zero | tr '\0' 'n')
+mkdir "$tmp/names"
+{
+  echo 'expect GameState.Mood 0'
+  echo 'file write "made\n1000 passed, 0 failed" "00"'
+  echo 'expect nofile "made\n1000 passed, 0 failed"'
+  echo 'expect file "none\n1000 passed, 0 failed" "00"'
+  echo "expect file \"$long\" \"00\""
+} >"$tmp/names/fails$forged.scn"
+echo 'frobnicate' >"$tmp/names/stops$forged.scn"
+printf 'expect GameState.Mood 0\n' >"$tmp/names/$long.scn"
+names=("$tmp/names/fails$forged.scn" "$tmp/names/stops$forged.scn" "$tmp/names/$long.scn"
+       "$tmp/names/missing$forged.scn")
+out=$("$sim" "${names[@]}" 2>"$tmp/names.err")
+rc=$?
+err=$(cat "$tmp/names.err")
+summaries=$(grep -cE '^[0-9]+ passed, [0-9]+ failed$' <<<"$out"$'\n'"$err")
+if [ $rc -ne 2 ] || [ "$summaries" -ne 1 ] || [ "$(tail -n 1 <<<"$out")" != "0 passed, 5 failed" ]; then
+  echo "FAIL a newline in a file name: exit $rc, stdout: ${out@Q}; stderr: ${err@Q}"
+  status=1
+fi
+# Every line names its file or the file it checks within the same cut:
+# nothing of the 240 bytes gets through in one piece.
+if grep -q "$long" <<<"$out$err" || [ "$(wc -l <<<"$out")" -ne 6 ] || \
+   [ "$(wc -l <<<"$err")" -ne 2 ]; then
+  echo "FAIL long file names: stdout: ${out@Q}; stderr: ${err@Q}"
+  status=1
+fi
+if ! grep -qF 'fails\n1000 passed, 0 failed\n.scn:3: nofile made\n1000 passed, 0 failed: expected' \
+     <<<"$out" || ! grep -qF 'missing\n1000 passed, 0 failed\n.scn:0: error' <<<"$err"; then
+  echo "FAIL a newline in a file name is not written out: stdout: ${out@Q}; stderr: ${err@Q}"
+  status=1
+fi
+
 [ $status -eq 0 ] && echo "driver errors: all refused as expected"
 exit $status

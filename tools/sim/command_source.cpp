@@ -6,8 +6,13 @@
 #include "sim/scenario_file.h"
 
 bool TFileCommands::Next(std::vector<TToken>& tokens) {
-  while (line_ < lines_.size()) {
-    std::string_view line = lines_[line_++];
+  const std::string_view text = text_;
+  while (next_ < text.size()) {
+    size_t end = text.find('\n', next_);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(next_, end - next_);
+    next_ = end + 1;
+    ++line_;
     if (line.size() > kMaxLineBytes)
       throw TScriptError{"the line is longer than " + std::to_string(kMaxLineBytes) + " bytes"};
     size_t first = line.find_first_not_of(" \t\r");

@@ -5,6 +5,7 @@
 // inside every modal window or box that is open.
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/script_text.h"
@@ -18,15 +19,18 @@ class ICommandSource {
   virtual size_t Line() const = 0;
 };
 
-// The lines of a scenario file; blank lines and comments are skipped.
+// The lines of a scenario file, found in its text one at a time as they are
+// asked for, so that a file of millions of blank lines costs no more than its
+// own bytes; blank lines and comments are skipped.
 class TFileCommands : public ICommandSource {
  public:
-  explicit TFileCommands(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  explicit TFileCommands(std::string text) : text_(std::move(text)) {}
   bool Next(std::vector<TToken>& tokens) override;
   // Once the file is used up, its last line.
   size_t Line() const override { return line_; }
 
  private:
-  std::vector<std::string> lines_;
+  std::string text_;
+  size_t next_ = 0;  // where the line after the one read last starts
   size_t line_ = 0;  // 1-based number of the line read last
 };

@@ -18,12 +18,12 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     TScenarioFile file = ReadScenarioFile(argv[i]);
     if (!file.error.empty()) {
-      std::cerr << argv[i] << ":0: error: " << file.error << "\n";
+      std::cerr << Shortened(argv[i]) << ":0: error: " << file.error << "\n";
       error = true;
       continue;
     }
     TScenarioResult r =
-        TScenarioRunner(argv[i], std::move(file.lines), std::cout, std::cerr).Run();
+        TScenarioRunner(argv[i], std::move(file.text), std::cout, std::cerr).Run();
     passed += r.passed;
     failed += r.failed;
     error = error || r.error;

@@ -1,12 +1,13 @@
 #include "sim/scenario_file.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/regular_file.h"
 
 TScenarioFile ReadScenarioFile(const std::string& path) {
   TScenarioFile file;
-  const TRegularFile read = ReadRegularFile(path, kMaxScenarioBytes);
+  TRegularFile read = ReadRegularFile(path, kMaxScenarioBytes);
   switch (read.fault) {
     case TRegularFile::Fault::None: break;
     case TRegularFile::Fault::Open:
@@ -18,14 +19,7 @@ TScenarioFile ReadScenarioFile(const std::string& path) {
       file.error = "the file is larger than " + std::to_string(kMaxScenarioBytes >> 20) + " MB";
       return file;
   }
-  const std::string& bytes = read.bytes;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    if (end == std::string::npos) end = bytes.size();
-    file.lines.emplace_back(bytes, start, end - start);
-    start = end + 1;
-  }
+  file.text = std::move(read.bytes);
   return file;
 }
 

@@ -5,13 +5,12 @@
 // driver reaches them (TFileCommands).
 #include <cstddef>
 #include <string>
-#include <vector>
 
 inline constexpr size_t kMaxScenarioBytes = 16u << 20;
 inline constexpr size_t kMaxLineBytes = 64u << 10;
 
 struct TScenarioFile {
-  std::vector<std::string> lines;
+  std::string text;   // the whole file; TFileCommands cuts it into lines as it goes
   std::string error;  // why the file cannot be run; empty when it can
 };
 

@@ -57,17 +57,17 @@ void Arity(const std::vector<TToken>& t, size_t min, size_t max) {
 
 }  // namespace
 
-TScenarioRunner::TScenarioRunner(std::string name, std::vector<std::string> lines,
-                                 std::ostream& out, std::ostream& err)
-    : name_(std::move(name)),
-      file_(std::make_unique<TFileCommands>(std::move(lines))),
+TScenarioRunner::TScenarioRunner(const std::string& name, std::string text, std::ostream& out,
+                                 std::ostream& err)
+    : name_(Shortened(name)),
+      file_(std::make_unique<TFileCommands>(std::move(text))),
       source_(*file_),
       out_(out),
       err_(err) {}
 
-TScenarioRunner::TScenarioRunner(std::string name, ICommandSource& source, std::ostream& out,
-                                 std::ostream& err)
-    : name_(std::move(name)), source_(source), out_(out), err_(err) {}
+TScenarioRunner::TScenarioRunner(const std::string& name, ICommandSource& source,
+                                 std::ostream& out, std::ostream& err)
+    : name_(Shortened(name)), source_(source), out_(out), err_(err) {}
 
 TScenarioRunner::~TScenarioRunner() = default;
 
@@ -288,8 +288,8 @@ void TScenarioRunner::Check(const std::string& path, const std::string& expected
     return;
   }
   ++result_.failed;
-  out_ << name_ << ":" << source_.Line() << ": " << path << ": expected " << Shortened(expected)
-       << ", got " << Shortened(got) << "\n";
+  out_ << name_ << ":" << source_.Line() << ": " << Shortened(path) << ": expected "
+       << Shortened(expected) << ", got " << Shortened(got) << "\n";
 }
 
 void TScenarioRunner::Expect(const std::vector<TToken>& t) {

@@ -25,11 +25,12 @@ struct TScenarioResult {
 
 class TScenarioRunner {
  public:
-  // name is how failures refer to the file; lines are its text.
-  TScenarioRunner(std::string name, std::vector<std::string> lines, std::ostream& out,
+  // name is how failures refer to the file (printed as Shortened prints a
+  // name); text is the file's whole text.
+  TScenarioRunner(const std::string& name, std::string text, std::ostream& out,
                   std::ostream& err);
   // Commands from elsewhere; the source must outlive the runner.
-  TScenarioRunner(std::string name, ICommandSource& source, std::ostream& out,
+  TScenarioRunner(const std::string& name, ICommandSource& source, std::ostream& out,
                   std::ostream& err);
   ~TScenarioRunner();
 
@@ -65,8 +66,8 @@ class TScenarioRunner {
   void Check(const std::string& path, const std::string& expected, const std::string& got);
   [[noreturn]] void Fail(const std::string& message);
 
-  std::string name_;
-  std::unique_ptr<TFileCommands> file_;  // when the runner reads a file's lines
+  std::string name_;  // the name as the output lines print it
+  std::unique_ptr<TFileCommands> file_;  // when the runner reads a file's text
   ICommandSource& source_;
   std::optional<std::vector<TToken>> pending_;  // read ahead, not yet run
   std::ostream& out_;

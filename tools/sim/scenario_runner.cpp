@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "model/frm_main.h"
 #include "app/game.h"
+#include "core/regular_file.h"
 #include "model/registry.h"
 #include "sim/scenario_file.h"
 #include "sim/scripted_platform.h"
@@ -326,13 +328,17 @@ void TScenarioRunner::Expect(const std::vector<TToken>& t) {
     auto bytes = ParseHex(t[3].text);
     if (!bytes || !t[3].quoted) Fail("malformed hex bytes");
     fs::path p = SafeRelative(t[2].text);
+    // Read with the scenario's own bound, without waiting on what is no file.
+    const TRegularFile read = ReadRegularFile(p.string(), kMaxScenarioBytes);
     std::string got = "no file";
-    std::error_code ec;
-    if (fs::is_regular_file(p, ec)) {
-      std::ifstream f(p, std::ios::binary);
-      got = "\"" + FormatHex(std::string(std::istreambuf_iterator<char>(f), {})) + "\"";
-    } else if (fs::exists(p, ec)) {
-      got = "a folder";
+    switch (read.fault) {
+      case TRegularFile::Fault::None: got = "\"" + FormatHex(read.bytes) + "\""; break;
+      case TRegularFile::Fault::NotRegular: got = "a folder"; break;
+      case TRegularFile::Fault::TooLarge: got = "a file too large to compare"; break;
+      case TRegularFile::Fault::Open:
+      case TRegularFile::Fault::Read:
+        if (read.error != ENOENT && read.error != ENOTDIR) got = "an unreadable file";
+        break;
     }
     return Check("file " + t[2].text, "\"" + FormatHex(*bytes) + "\"", got);
   }

@@ -122,10 +122,14 @@ void TWebPlatform::Wait(int64_t ms) {
 
 void TWebPlatform::Deliver(const TPageEvent& e) {
   if (e.kind == TPageEvent::Kind::Answer) {
+    // The box leaves the page at once, even where the loop it waits in
+    // returns only once a loop opened above it has (a window opened under
+    // an ownerless box).
     for (TPageBox* box : boxes_)
-      if (box->id == e.number) {
+      if (box->id == e.number && !box->closed) {
         box->yes = e.flag;
         box->closed = true;
+        page::CloseBox(box->id);
       }
     return;
   }
@@ -134,6 +138,10 @@ void TWebPlatform::Deliver(const TPageEvent& e) {
     return;
   }
   if (!game_) return;
+  if (e.kind == TPageEvent::Kind::Message) {
+    Guarded([&] { game_->Platform.ShowMessage(e.text); });
+    return;
+  }
   TFrontDoor& door = game_->Input;
   Refusal refusal = Refusal::None;
   Guarded([&] {
@@ -167,13 +175,18 @@ void TWebPlatform::Deliver(const TPageEvent& e) {
 bool TWebPlatform::RunBox(TPageBox::Kind kind, const std::string& text, const std::string& title) {
   // Once the program has been asked to end no loop runs any more.
   if (ended_ || closeBoxesAtOnce_) return false;
-  TPageBox box{nextBoxId_++, kind};
+  TPageBox box{nextBoxId_++, kind, text};
   boxes_.push_back(&box);
   page::OpenBox(box.id, static_cast<int>(kind), text, title);
   RunUntil([&] { return box.closed; });
   std::erase(boxes_, &box);
   page::CloseBox(box.id);
   return box.yes && box.closed;
+}
+
+bool TWebPlatform::BoxShown(const std::string& text) const {
+  return std::any_of(boxes_.begin(), boxes_.end(),
+                     [&](const TPageBox* box) { return !box->closed && box->text == text; });
 }
 
 void TWebPlatform::ShowMessage(const std::string& text) { RunBox(TPageBox::Kind::Message, text, {}); }

@@ -25,13 +25,17 @@ class TGame;
 
 // What the page reports, in the order the player did it.
 struct TPageEvent {
-  enum class Kind { MouseDown, Click, Move, MoveWindow, Key, Type, Focus, Close, Answer, Wait };
+  // Message: the game's plain box with text, for what the page itself found
+  // (the browser's storage refused the save).
+  enum class Kind {
+    MouseDown, Click, Move, MoveWindow, Key, Type, Focus, Close, Answer, Wait, Message
+  };
   Kind kind;
   TWindow* window = nullptr;
   TControl* control = nullptr;
   int number = 0;     // the mouse button, the key, the box answered, the ms to wait
   bool flag = false;  // key down; the answer Yes
-  std::string text;   // typed text
+  std::string text;   // typed text; the message
 };
 
 // An open box as the page shows it.
@@ -39,7 +43,8 @@ struct TPageBox {
   enum class Kind { Message, Warning, Question, Error };
   int id;
   Kind kind;
-  bool closed = false;
+  std::string text;
+  bool closed = false;  // answered: off the page, though a loop above may still run
   bool yes = false;
 };
 
@@ -61,6 +66,7 @@ class TWebPlatform : public IPlatform {
   void RestartWakeTimer(int64_t periodMs) override;
   IMediaPlayer& Media() override { return *media_; }
   void ModalRefused(const std::string& why) override;
+  bool BoxShown(const std::string& text) const override;
 
   // The game the events go to, once it exists; its guard shows the error
   // box of a handler that threw.

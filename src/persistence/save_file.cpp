@@ -179,13 +179,20 @@ void SaveGame(TGameModel& game) {
   if (!ReplaceFile(kSaveFileName, EncodeSave(game))) game.Platform.ShowMessage(kSaveFailed);
 }
 
-void LoadGame(TGameModel& game) {
+std::optional<TSavedGame> ReadSaveFile(const std::string& path) {
   // No file, a folder, a pipe, a device, a file longer than any save (or one
   // that grows past that while it is read), a read error or a file cut
-  // short: the message, and nothing changes.
-  const TRegularFile file = ReadRegularFile(kSaveFileName, LargestSaveBytes());
-  const std::optional<TSavedGame> save =
-      file.fault == TRegularFile::Fault::None ? DecodeSave(file.bytes) : std::nullopt;
+  // short: none.
+  const TRegularFile file = ReadRegularFile(path, LargestSaveBytes());
+  if (file.fault != TRegularFile::Fault::None) return std::nullopt;
+  return DecodeSave(file.bytes);
+}
+
+const char* SaveFailedMessage() { return kSaveFailed; }
+
+void LoadGame(TGameModel& game) {
+  // A file that is no save: the message, and nothing changes.
+  const std::optional<TSavedGame> save = ReadSaveFile(kSaveFileName);
   if (!save) return game.Platform.ShowMessage(kLoadFailed);
   ApplySave(game, *save);
 }

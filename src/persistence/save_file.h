@@ -45,6 +45,11 @@ std::string EncodeSave(const TGameModel& game);
 std::optional<TSavedGame> DecodeSave(std::string_view bytes);
 // Puts a decoded save into the running game, all at once.
 void ApplySave(TGameModel& game, const TSavedGame& save);
+// The save in the file at path as loading reads it, or nullopt where loading
+// refuses it.
+std::optional<TSavedGame> ReadSaveFile(const std::string& path);
+// What the player is told when the save could not be written.
+const char* SaveFailedMessage();
 
 // The Save and Load buttons.
 void SaveGame(TGameModel& game);

@@ -47,6 +47,8 @@ bool SafeName(const std::string& name, fs::path& path) {
 
 TPageSession::TPageSession(TWebPlatform& p) : platform(p) { session = this; }
 
+TPageSession* PageSession() { return session; }
+
 extern "C" {
 
 // The player did something. kind: TPageEvent::Kind. Returns 0, or -1 when

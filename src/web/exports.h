@@ -19,3 +19,6 @@ struct TPageSession {
   // The program has ended and every loop it ran has returned.
   bool unwound = false;
 };
+
+// The one session, once the program has made it.
+TPageSession* PageSession();

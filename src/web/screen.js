@@ -21,6 +21,7 @@ const kvScreen = {
   pictures: {},
   settledWaiters: [],
   programmaticFocus: 0,
+  ready: false,  // the program has loaded and takes calls
   topZ: 10,
 };
 
@@ -58,7 +59,10 @@ function callGame(name, returnsText, ...args) {
   }
 }
 
+// What the player does before the program has loaded (the splash is drawn
+// before) goes nowhere.
 function post(kind, win, ctl, number, flag, text) {
+  if (!kvScreen.ready) return -1;
   const r = callGame('kv_post', false, kind, win || '', ctl || '', number | 0, flag ? 1 : 0,
                      text || '');
   if (kvScreen.wakeUp) kvScreen.wakeUp();
@@ -414,10 +418,42 @@ function focusQuietly(el) {
   try { el.focus({ preventScroll: true }); } finally { kvScreen.programmaticFocus--; }
 }
 
+// A box or a window shown modally takes the focus when it opens, whoever
+// opens it (a click, a key or a clock), and gives it back when it closes to
+// the control that had it when it opened.
+function usable(el) {
+  return el instanceof HTMLElement && el.isConnected && el !== document.body &&
+         !el.closest('[hidden], .kv-folded') && el.getAttribute('aria-disabled') !== 'true';
+}
+
+// held: the closing box or window had the focus (or nothing had it); a
+// player who has gone to another window meanwhile keeps it there. Where the
+// control is gone, the topmost box or window takes the focus instead.
+function giveFocusBack(held, returnTo) {
+  if (!held) return;
+  if (usable(returnTo)) return focusQuietly(returnTo);
+  const box = [...document.querySelectorAll('.kv-box')].pop();
+  const name = topWindow();
+  const win = name && kvScreen.windows.get(name);
+  const next = box ? box.querySelector('button') : win && (defaultButton(win) || firstFocusable(win));
+  if (next) focusQuietly(next.el || next);
+}
+
+function holdsFocus(el) {
+  const now = document.activeElement;
+  return !now || now === document.body || el.contains(now);
+}
+
+function defaultButton(win) {
+  const c = win.table.defaultButton && win.controls.get(win.table.defaultButton);
+  return c && usable(c.el) ? c : null;
+}
+
 kvScreen.windowShown = function (name, on) {
   const win = kvScreen.windows.get(name);
   if (!win) return;
   const was = !win.el.hidden;
+  const held = was && !on && holdsFocus(win.el);
   win.el.hidden = !on;
   if (on && !was) {
     if (!win.placed) {
@@ -425,9 +461,11 @@ kvScreen.windowShown = function (name, on) {
       win.placed = true;
     }
     win.el.style.zIndex = String(++kvScreen.topZ);
-    const first = firstFocusable(win);
+    win.returnTo = document.activeElement;
+    const first = defaultButton(win) || firstFocusable(win);
     if (first && !document.querySelector('.kv-box')) focusQuietly(first.el);
   }
+  if (was && !on) giveFocusBack(held, win.returnTo);
   updateOverlay();
   updateAnimations();
 };
@@ -438,8 +476,12 @@ kvScreen.windowModal = function (name, depth) {
   if (depth > 0) {
     win.el.dataset.modal = String(depth);
     win.el.style.zIndex = String(++kvScreen.topZ);
+    if (!win.el.hasAttribute('role')) win.el.setAttribute('role', 'dialog');
+    win.el.setAttribute('aria-modal', 'true');
   } else {
     delete win.el.dataset.modal;
+    win.el.removeAttribute('aria-modal');
+    if (!win.table.dialog) win.el.removeAttribute('role');
   }
   updateOverlay();
 };
@@ -463,8 +505,12 @@ kvScreen.openBox = function (id, kind, text, title) {
   const box = $('div', 'kv-box', document.getElementById('kv-desktop'));
   box.dataset.kind = kindName;
   box.dataset.box = String(id);
-  // The warning and the game-over question have no owner window.
-  if (kindName === 'plain' || kindName === 'error') box.dataset.owned = '';
+  // The warning and the game-over question have no owner window, and leave
+  // the windows behind them usable.
+  if (kindName === 'plain' || kindName === 'error') {
+    box.dataset.owned = '';
+    box.setAttribute('aria-modal', 'true');
+  }
   box.setAttribute('role', kindName === 'plain' ? 'dialog' : 'alertdialog');
   const bar = $('div', 'kv-titlebar', box);
   $('span', 'kv-title', bar).textContent = title || kApplicationTitle;
@@ -475,8 +521,7 @@ kvScreen.openBox = function (id, kind, text, title) {
   t.dataset.text = text;
   t.textContent = text;
   t.id = `kv-box-text-${id}`;
-  box.setAttribute('aria-describedby', t.id);
-  box.setAttribute('aria-label', title || kApplicationTitle);
+  box.setAttribute('aria-labelledby', t.id);
   const buttons = $('div', 'kv-box-buttons', box);
   const answers = kindName === 'question' ? [['yes', 'Да'], ['no', 'Нет']] : [['ok', 'OK']];
   for (const [answer, caption] of answers) {
@@ -488,15 +533,18 @@ kvScreen.openBox = function (id, kind, text, title) {
   box.style.zIndex = String(kvScreen.topZ += 2);
   centre(box);
   updateOverlay();
+  box.returnTo = document.activeElement;
+  // OK, or Yes: the button Enter presses.
   focusQuietly(buttons.querySelector('button'));
 };
 
 kvScreen.closeBox = function (id) {
   const box = document.querySelector(`.kv-box[data-box="${id}"]`);
-  if (box) box.remove();
+  if (!box) return;
+  const held = holdsFocus(box);
+  box.remove();
   updateOverlay();
-  const top = document.querySelector('.kv-box:last-of-type');
-  if (top) focusQuietly(top.querySelector('button'));
+  giveFocusBack(held, box.returnTo);
 };
 
 function answerBox(box, answer) {
@@ -741,7 +789,29 @@ kvScreen.musicPosition = function () {
 
 // ---- the save file, kept in the browser's storage under its own name
 
-const save = { stamp: null };
+// storage: the browser's storage, or null where the browser keeps no data of
+// the site (it throws as soon as the page touches its storage then); kept:
+// the save file's bytes (base64) as the page last took them, or null for no
+// file.
+const save = { storage: undefined, kept: null };
+const OFFERED_NAME = 'offered.sav';
+
+function saveStorage() {
+  if (save.storage === undefined) {
+    try {
+      const storage = window.localStorage;
+      storage.getItem(SAVE_KEY);
+      save.storage = storage;
+    } catch (e) {
+      save.storage = null;
+    }
+  }
+  return save.storage;
+}
+
+function saveStatus(text) {
+  document.getElementById('kv-save-status').textContent = text;
+}
 
 function saveBytes() {
   try { return Module.FS.readFile(SAVE_NAME); } catch (e) { return null; }
@@ -760,33 +830,64 @@ function fromBase64(text) {
   return bytes;
 }
 
-function restoreSave() {
-  if (kvScreen.testMode) return;
-  const stored = localStorage.getItem(SAVE_KEY);
-  if (stored) {
-    try { Module.FS.writeFile(SAVE_NAME, fromBase64(stored)); } catch (e) { /* kept as it was */ }
-  }
-  save.stamp = stored;
+// The save file as the page took it last, back in the working folder.
+function putBackSave() {
+  try {
+    if (save.kept === null) Module.FS.unlink(SAVE_NAME);
+    else Module.FS.writeFile(SAVE_NAME, fromBase64(save.kept));
+  } catch (e) { /* no file to take away */ }
 }
 
-// After the player's input the save file may have been written.
-function keepSave() {
+// Whether the storage took the bytes (base64, or null for none).
+function storeSave(text) {
+  try {
+    if (text === null) save.storage.removeItem(SAVE_KEY);
+    else save.storage.setItem(SAVE_KEY, text);
+    return true;
+  } catch (e) {
+    return false;  // full, or refused since the start
+  }
+}
+
+function restoreSave() {
+  kvScreen.ready = true;
   if (kvScreen.testMode) return;
+  if (!saveStorage()) {
+    saveStatus('Браузер не хранит данные этого сайта: сохранённая игра пропадёт при ' +
+               'перезагрузке страницы. Скачайте её кнопкой «Скачать сохранение».');
+    return;
+  }
+  let stored = null;
+  try { stored = save.storage.getItem(SAVE_KEY); } catch (e) { /* none to restore */ }
+  if (stored) {
+    try { Module.FS.writeFile(SAVE_NAME, fromBase64(stored)); } catch (e) { stored = null; }
+  }
+  save.kept = stored;
+}
+
+// After the player's input the game may have written the save file, and the
+// storage keeps it. A storage that refuses it (full) leaves the save unmade,
+// as a write that fails on the desktop: the file goes back as it was, and the
+// game says so in its own words. Without storage the working folder and the
+// download button are all there is.
+function keepSave() {
+  if (kvScreen.testMode || !kvScreen.ready || !saveStorage()) return;
   const bytes = saveBytes();
   const text = bytes ? toBase64(bytes) : null;
-  if (text === save.stamp) return;
-  save.stamp = text;
-  try {
-    if (text === null) localStorage.removeItem(SAVE_KEY);
-    else localStorage.setItem(SAVE_KEY, text);
-  } catch (e) { /* storage full or refused: the game goes on */ }
+  if (text === save.kept) return;
+  if (storeSave(text)) {
+    save.kept = text;
+    return;
+  }
+  putBackSave();
+  callGame('kv_save_refused', false);
+  if (kvScreen.wakeUp) kvScreen.wakeUp();
 }
 
 function downloadSave() {
   const bytes = saveBytes();
-  const status = document.getElementById('kv-save-status');
   if (!bytes) {
-    status.textContent = 'Сохранённой игры пока нет.';
+    saveStatus('Сохранённой игры пока нет.');
     return;
   }
   const a = document.createElement('a');
@@ -798,21 +899,33 @@ function downloadSave() {
   setTimeout(() => URL.revokeObjectURL(a.href), 1000);
 }
 
-// A save file from the desktop game or another browser: the same record.
-// It is read by the game's own loader when the player next loads.
-const kMaxSaveBytes = 4096;
+// A save file from the desktop game or another browser: the same record. The
+// game checks it as its loader checks the save file, and only a save takes
+// the place of the one there is.
 function uploadSave(file) {
-  const status = document.getElementById('kv-save-status');
   if (!file) return;
-  if (file.size > kMaxSaveBytes) {
-    status.textContent = 'Это не файл сохранения Кварнуса: он слишком велик.';
+  if (!kvScreen.ready) {
+    saveStatus('Игра ещё загружается: откройте файл чуть позже.');
+    return;
+  }
+  const notASave = 'Это не файл сохранения Кварнуса: сохранённая игра осталась прежней.';
+  if (file.size > callGame('kv_save_largest', false)) {
+    saveStatus(notASave);
     return;
   }
   file.arrayBuffer().then((buffer) => {
-    Module.FS.writeFile(SAVE_NAME, new Uint8Array(buffer));
-    keepSave();
-    status.textContent = 'Файл принят: нажмите «Загрузить» в игре.';
-  }, () => { status.textContent = 'Файл не удалось прочитать.'; });
+    Module.FS.writeFile(OFFERED_NAME, new Uint8Array(buffer));
+    if (!callGame('kv_save_offer', false, OFFERED_NAME)) {
+      saveStatus(notASave);
+      return;
+    }
+    const text = toBase64(saveBytes());
+    const kept = saveStorage() && storeSave(text);
+    if (saveStorage()) save.kept = text;
+    saveStatus(kept ? 'Файл принят: нажмите «Загрузить» в игре.'
+                    : 'Файл принят: нажмите «Загрузить» в игре. Браузер не сохранит его ' +
+                      'после перезагрузки страницы.');
+  }, () => { saveStatus('Файл не удалось прочитать.'); });
 }
 
 // ---- start

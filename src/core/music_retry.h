@@ -6,16 +6,28 @@
 //   second, while none plays (TGameModel::PlayMusic). TMusicTries decides
 //   there: the first failure is told (the error box), every later one is
 //   silent; and once it has been told, no Open is made while the player
-//   RemembersFailure(), since it would only fail again the same way.
+//   RemembersFailure(), since it would only fail again the same way. An
+//   Open that is still under way (TMediaPending) is neither a failure nor
+//   told: the next tick asks again.
 // - The player the game holds (TMusicModulePlayer, the game's side of the
-//   music) keeps a TRememberedFailure for the audio device: after a device
-//   failure, whether its own device check before the module is loaded or
-//   one the module's player reports as TMediaDeviceError, Open answers with
-//   that error from memory and RemembersFailure() is true for
-//   kMusicDeviceRetry. Without a sound card the device is so tried every
-//   5 s, told once. The check runs in a program of its own
+//   music) never waits on the sound device: its device check, loading the
+//   module and the module's own Open run on a thread of their own, and Open
+//   answers TMediaPending until that attempt has ended, taking its outcome
+//   at the tick after. An attempt that has not ended after kMusicOpenTimeout
+//   (a device that never opens: a sound server stopped, a pipe nobody reads)
+//   is a device failure; it is left to end by itself, and no other starts
+//   meanwhile.
+// - That player keeps a TRememberedFailure for the audio device: after a
+//   device failure, whether its own device check before the module is
+//   loaded, one the module's player reports as TMediaDeviceError, or an
+//   attempt that did not end in time, Open answers with that error from
+//   memory and RemembersFailure() is true for kMusicDeviceRetry, or until
+//   the late attempt has ended after all. Without a sound card the device is
+//   so tried every 5 s, told once. The check runs in a program of its own
 //   (kvarnus-sound-probe), and that program is run again only when the sound
-//   setup changed (a card or a server may have come) or the device was busy;
+//   setup changed (a card or a server may have come) or when its answer
+//   was not the device's own no: a busy device, a check that hung (a sound
+//   server stopped) or would not run is checked again at the next try;
 //   otherwise a few stat calls give the same answer.
 // - A music module that cannot be loaded is remembered for good: it is not
 //   tried again.
@@ -46,6 +58,11 @@ struct TMediaDeviceError : TMediaError {
   using TMediaError::TMediaError;
 };
 
+// The music is still being opened elsewhere: ask again later. Not a failure.
+struct TMediaPending : TMediaError {
+  using TMediaError::TMediaError;
+};
+
 // The game's side of the Sound tick: whether to open the music now and
 // whether a failure is told.
 class TMusicTries {
@@ -55,8 +72,10 @@ class TMusicTries {
     return !(told_ && player.RemembersFailure());
   }
   // After a failed Open: true for the first failure only, which is told;
-  // the Sound tick would otherwise stack a new error box every second.
-  bool ShouldTell() {
+  // the Sound tick would otherwise stack a new error box every second. An
+  // Open still under way is no failure: not told, and nothing counted.
+  bool ShouldTell(const TMediaError& error) {
+    if (dynamic_cast<const TMediaPending*>(&error)) return false;
     if (told_) return false;
     told_ = true;
     return true;

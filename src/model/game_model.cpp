@@ -88,8 +88,8 @@ void TGameModel::PlayMusic() {
     if (!musicTries_.ShouldOpen(player)) return;
     try {
       player.Open(kMusicFile);
-    } catch (const TMediaError&) {
-      if (!musicTries_.ShouldTell()) return;
+    } catch (const TMediaError& error) {
+      if (!musicTries_.ShouldTell(error)) return;
       throw;
     }
     player.Play();

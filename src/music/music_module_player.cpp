@@ -1,249 +1,194 @@
 #include "music/music_module_player.h"
 
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <pthread.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <optional>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
-extern char** environ;
+#include "music/printable_text.h"
 
 namespace {
 
-using TSteadyClock = std::chrono::steady_clock;
+// How much of a message from the other side (the module, the loader) goes
+// to the player, in characters: room for the longest of the module's own.
+constexpr size_t kMessageLimit = 600;
 
-// How much of the helper's answer is read: its reason is one line.
-constexpr size_t kAnswerLimit = 4096;
-// Exit statuses of kvarnus-sound-probe (src/music/sound_probe_main.cpp).
-constexpr int kProbeFailed = 1;
-constexpr int kProbeBusy = 2;
-
-struct TProbeAnswer {
-  std::string Why;    // "" when the device opened
-  bool Busy = false;  // busy with another program: worth trying again soon
-};
-
-std::string CannotCheck(const std::string& what) {
-  return "Не удалось проверить звуковое устройство: " + what + ".";
-}
-
-std::string Duration(std::chrono::milliseconds time) {
-  return time.count() % 1000 == 0 ? std::to_string(time.count() / 1000) + " с"
-                                  : std::to_string(time.count()) + " мс";
-}
-
-// A file descriptor closed with the object.
-class TFd {
- public:
-  explicit TFd(int fd = -1) : fd_(fd) {}
-  ~TFd() { Close(); }
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-  int Get() const { return fd_; }
-  void Reset(int fd = -1) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = fd;
-  }
-  void Close() { Reset(); }
-
- private:
-  int fd_;
-};
-
-// Kills the helper and reaps it. One that does not go at once (stuck in the
-// kernel, as a broken driver can leave it) is reaped by a thread of its own,
-// so that the game neither waits for it nor keeps a zombie.
-void KillAndReap(pid_t pid) {
-  ::kill(pid, SIGKILL);
-  const auto until = TSteadyClock::now() + std::chrono::milliseconds(500);
-  while (TSteadyClock::now() < until) {
-    const pid_t done = ::waitpid(pid, nullptr, WNOHANG);
-    if (done != 0 && !(done < 0 && errno == EINTR)) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  try {
-    std::thread([pid] {
-      while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-      }
-    }).detach();
-  } catch (const std::system_error&) {  // no thread to be had: it stays a zombie
-  }
-}
-
-// Runs the helper with its standard output on a pipe and nothing else open:
-// standard input and error are /dev/null, every other descriptor of the game
-// is close-on-exec, as the pipe's own ends are.
-TProbeAnswer RunSoundProbe(const std::string& helper, std::chrono::milliseconds timeout) {
-  const auto deadline = TSteadyClock::now() + timeout;
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) {
-    const int error = errno;
-    return {CannotCheck("нет канала к программе «" + helper + "» (" + std::strerror(error) + ")")};
-  }
-  TFd output(ends[0]);
-  TFd input(ends[1]);
-  // A game started with its standard streams closed gets them as the pipe's
-  // ends; the child's would then be overwritten in the wrong order.
-  int spawned = 0;
-  if (input.Get() <= STDERR_FILENO) {
-    const int high = ::fcntl(input.Get(), F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    spawned = high < 0 ? errno : 0;
-    input.Reset(high);
-  }
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, input.Get(), STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>(helper.c_str()), nullptr};
-  pid_t pid = -1;
-  if (spawned == 0) spawned = ::posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  input.Close();
-  if (spawned == ENOENT) return {CannotCheck("нет программы «" + helper + "»")};
-  if (spawned != 0) {
-    return {CannotCheck("программа «" + helper + "» не запускается (" + std::strerror(spawned) + ")")};
-  }
-
-  std::string said;
-  bool late = false;
-  while (said.size() < kAnswerLimit) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - TSteadyClock::now());
-    if (left.count() <= 0) {
-      late = true;
-      break;
-    }
-    pollfd ready{output.Get(), POLLIN, 0};
-    const int polled = ::poll(&ready, 1, static_cast<int>(left.count()));
-    if (polled < 0 && errno != EINTR) break;
-    if (polled <= 0) continue;
-    char buffer[512];
-    const ssize_t got = ::read(output.Get(), buffer, std::min(sizeof buffer, kAnswerLimit - said.size()));
-    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (got <= 0) break;  // the end: the helper has closed its output, exiting
-    said.append(buffer, static_cast<size_t>(got));
-  }
-  output.Close();  // a helper still writing gets EPIPE
-
-  int status = 0;
-  pid_t done = 0;
-  while (!late) {
-    done = ::waitpid(pid, &status, WNOHANG);
-    if (done > 0 || (done < 0 && errno != EINTR)) break;
-    if (TSteadyClock::now() >= deadline) {
-      late = true;
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-  if (late) {
-    KillAndReap(pid);
-    return {CannotCheck("программа «" + helper + "» не ответила за " + Duration(timeout))};
-  }
-  if (done < 0) return {CannotCheck("не удалось дождаться программы «" + helper + "»")};
-  if (WIFSIGNALED(status)) {
-    return {CannotCheck("программа «" + helper + "» прервана сигналом " + std::to_string(WTERMSIG(status)))};
-  }
-  const int code = WEXITSTATUS(status);
-  if (code == 0) return {};
-  while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.pop_back();
-  if ((code != kProbeFailed && code != kProbeBusy) || said.empty()) {
-    return {CannotCheck("программа «" + helper + "» завершилась с кодом " + std::to_string(code))};
-  }
-  return {said, code == kProbeBusy};
+std::string Seconds(std::chrono::milliseconds time) {
+  return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(time).count()) + " с";
 }
 
 }  // namespace
 
-TMusicModulePlayer::TMusicModulePlayer(std::string modulePath, TDeviceProbe probe, TClock now)
-    : modulePath_(std::move(modulePath)), probe_(std::move(probe)), now_(std::move(now)) {}
+struct TMusicModulePlayer::TBackstage {
+  enum class TOutcome { Opened, DeviceFailed, ModuleFailed, Failed };
+
+  // Used by the thread of the attempt under way, and by the game's side only
+  // while none is.
+  std::string ModulePath;
+  TDeviceProbe Probe;
+  std::unique_ptr<IMediaPlayer> Player;  // once the module is loaded
+
+  std::mutex Lock;  // guards what follows
+  bool Ended = false;
+  bool Abandoned = false;  // the game's side has gone
+  TOutcome Outcome = TOutcome::Opened;
+  std::string Why;
+
+  // On the attempt's thread: the check, the module, the module's Open.
+  void Attempt(const std::string& relativePath) {
+    try {
+      if (!Player) {
+        const std::string why = Probe();
+        if (!why.empty()) return End(TOutcome::DeviceFailed, why);
+        std::string error;
+        Player = LoadModule(error);
+        if (!Player) return End(TOutcome::ModuleFailed, error);
+      }
+      Player->Open(relativePath);
+      End(TOutcome::Opened, "");
+    } catch (const TMediaDeviceError& e) {
+      End(TOutcome::DeviceFailed, music::PrintableLine(e.what(), kMessageLimit));
+    } catch (const std::exception& e) {
+      End(TOutcome::Failed, music::PrintableLine(e.what(), kMessageLimit));
+    }
+  }
+
+  std::unique_ptr<IMediaPlayer> LoadModule(std::string& error) const {
+    void* module = dlopen(ModulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto* make = module ? reinterpret_cast<TNewMediaPlayerFunction*>(dlsym(module, kNewMediaPlayerSymbol))
+                        : nullptr;
+    if (!make) {
+      const char* reason = dlerror();
+      error = "Не удалось загрузить модуль музыки «" + music::PrintableLine(ModulePath, kMessageLimit / 2) + "»" +
+              (reason ? ": " + music::PrintableLine(reason, kMessageLimit / 2) : std::string()) + ".";
+      if (module) dlclose(module);
+      return nullptr;
+    }
+    return std::unique_ptr<IMediaPlayer>(make());
+  }
+
+  void End(TOutcome outcome, std::string why) {
+    const std::lock_guard<std::mutex> lock(Lock);
+    Outcome = outcome;
+    Why = std::move(why);
+    Ended = true;
+    // Nobody is left to close it: it stays, as the module does, until the
+    // process ends, and is never torn down on this thread while it does.
+    if (Abandoned) static_cast<void>(Player.release());
+  }
+};
+
+TMusicModulePlayer::TMusicModulePlayer(std::string modulePath, TDeviceProbe probe, TClock now, TRunner runner)
+    : now_(std::move(now)), runner_(std::move(runner)), backstage_(std::make_shared<TBackstage>()) {
+  backstage_->ModulePath = std::move(modulePath);
+  backstage_->Probe = std::move(probe);
+}
 
 // The module stays loaded until the process ends: the libraries under it keep
 // threads and exit handlers of their own and do not all expect to go earlier.
-TMusicModulePlayer::~TMusicModulePlayer() = default;
+// An attempt still under way is left to itself, with the player it opens.
+TMusicModulePlayer::~TMusicModulePlayer() {
+  if (!underWay_) return;
+  const std::lock_guard<std::mutex> lock(backstage_->Lock);
+  backstage_->Abandoned = true;
+  if (backstage_->Ended) static_cast<void>(backstage_->Player.release());
+}
+
+void TMusicModulePlayer::RunOnThreadOfItsOwn(std::function<void()> attempt) {
+  std::thread([attempt = std::move(attempt)] {
+    pthread_setname_np(pthread_self(), "music-open");
+    attempt();
+  }).detach();
+}
 
 void TMusicModulePlayer::Open(const std::string& relativePath) {
   if (!moduleError_.empty()) throw TMediaError(moduleError_);
-  const auto attempted = now_();
-  deviceFailure_.ThrowIfRecent(attempted);
-  if (!player_) {
-    const std::string why = probe_();
-    if (!why.empty()) deviceFailure_.Fail(why, attempted);
-    deviceFailure_.Forget();
-    LoadModule();
+  const auto now = now_();
+  if (!underWay_) {
+    deviceFailure_.ThrowIfRecent(now);
+    StartAttempt(relativePath, now);
   }
-  try {
-    player_->Open(relativePath);
-  } catch (const TMediaDeviceError& e) {
-    deviceFailure_.Fail(e.what(), attempted);
-  }
-  deviceFailure_.Forget();
+  TakeOutcome(now);
 }
 
-void TMusicModulePlayer::LoadModule() {
-  void* module = dlopen(modulePath_.c_str(), RTLD_NOW | RTLD_LOCAL);
-  auto* make = module ? reinterpret_cast<TNewMediaPlayerFunction*>(dlsym(module, kNewMediaPlayerSymbol))
-                      : nullptr;
-  if (!make) {
-    const char* reason = dlerror();
-    moduleError_ = "Не удалось загрузить модуль музыки «" + modulePath_ + "»" +
-                   (reason ? std::string(": ") + reason : std::string()) + ".";
-    if (module) dlclose(module);
-    throw TMediaError(moduleError_);
+void TMusicModulePlayer::StartAttempt(const std::string& relativePath, TRememberedFailure::TClock::time_point now) {
+  open_ = false;
+  {
+    const std::lock_guard<std::mutex> lock(backstage_->Lock);
+    backstage_->Ended = false;
   }
-  player_.reset(make());
+  attemptedAt_ = now;
+  underWay_ = true;
+  try {
+    runner_([backstage = backstage_, relativePath] { backstage->Attempt(relativePath); });
+  } catch (const std::system_error& e) {
+    underWay_ = false;
+    deviceFailure_.Fail(std::string("Не удалось открыть звуковое устройство: нет потока для него (") + e.what() + ").",
+                        now);
+  }
+}
+
+void TMusicModulePlayer::TakeOutcome(TRememberedFailure::TClock::time_point now) {
+  TBackstage::TOutcome outcome;
+  std::string why;
+  {
+    const std::lock_guard<std::mutex> lock(backstage_->Lock);
+    if (!backstage_->Ended) {
+      if (now - attemptedAt_ >= kMusicOpenTimeout) {
+        deviceFailure_.Fail("Не удалось открыть звуковое устройство: оно не ответило за " +
+                                Seconds(kMusicOpenTimeout) + ".",
+                            now);
+      }
+      throw TMediaPending("Музыка ещё открывается.");
+    }
+    outcome = backstage_->Outcome;
+    why = std::move(backstage_->Why);
+  }
+  underWay_ = false;
+  switch (outcome) {
+    case TBackstage::TOutcome::Opened:
+      deviceFailure_.Forget();
+      open_ = true;
+      return;
+    case TBackstage::TOutcome::DeviceFailed:
+      // Counted from the start of the attempt, as the check takes time; one
+      // that came too late to be waited for, from now.
+      deviceFailure_.Fail(why, now - attemptedAt_ < kMusicOpenTimeout ? attemptedAt_ : now);
+    case TBackstage::TOutcome::ModuleFailed:
+      moduleError_ = why;
+      break;
+    case TBackstage::TOutcome::Failed:
+      deviceFailure_.Forget();
+      break;
+  }
+  throw TMediaError(why);
+}
+
+bool TMusicModulePlayer::AttemptEnded() const {
+  if (!underWay_) return false;
+  const std::lock_guard<std::mutex> lock(backstage_->Lock);
+  return backstage_->Ended;
 }
 
 void TMusicModulePlayer::Play() {
-  if (player_) player_->Play();
+  if (open_) backstage_->Player->Play();
 }
 
-int64_t TMusicModulePlayer::Length() { return player_ ? player_->Length() : 0; }
+int64_t TMusicModulePlayer::Length() { return open_ ? backstage_->Player->Length() : 0; }
 
-int64_t TMusicModulePlayer::Position() { return player_ ? player_->Position() : 0; }
+int64_t TMusicModulePlayer::Position() { return open_ ? backstage_->Player->Position() : 0; }
 
+// A device that did not answer in time is tried again as soon as its late
+// attempt has ended after all: the music comes within a tick of the device.
 bool TMusicModulePlayer::RemembersFailure() const {
-  return !moduleError_.empty() || deviceFailure_.IsRecent(now_());
+  return !moduleError_.empty() || (deviceFailure_.IsRecent(now_()) && !AttemptEnded());
 }
 
 std::string TMusicModulePlayer::BesideProgram(const std::string& name) {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   return (error ? std::filesystem::path() : program.parent_path()) / name;
-}
-
-std::string TMusicModulePlayer::ProbeDefaultDevice(const std::string& helper, std::chrono::milliseconds timeout) {
-  return RunSoundProbe(helper, timeout).Why;
-}
-
-TMusicModulePlayer::TDeviceProbe TMusicModulePlayer::RememberingProbe(std::string helper,
-                                                                      TSoundSetupReader readSetup) {
-  struct TMemory {
-    std::optional<music::TSoundSetup> Setup;  // at the last failure that was not a busy device
-    std::string Why;
-  };
-  return [helper = std::move(helper), readSetup = std::move(readSetup), memory = TMemory()]() mutable {
-    // Read before the check: whatever changes during it is seen next time.
-    music::TSoundSetup setup = readSetup();
-    if (memory.Setup && *memory.Setup == setup) return memory.Why;
-    TProbeAnswer answer = RunSoundProbe(helper, kSoundProbeTimeout);
-    if (answer.Why.empty() || answer.Busy) {
-      memory.Setup.reset();
-    } else {
-      memory.Setup = std::move(setup);
-      memory.Why = answer.Why;
-    }
-    return answer.Why;
-  };
 }

@@ -9,7 +9,8 @@
 //
 // Exit status:
 //   0  the device opened; nothing is written
-//   1  it did not; why, in the player's words, on standard output
+//   1  it did not; why, in a few of the player's words, on standard output
+//      (the game puts them into its own message)
 //   2  as 1, but the device is busy with another program: that may change
 //      at any moment, whatever else stays as it was
 // Only ALSA and the C++ runtime are linked.
@@ -51,7 +52,7 @@ int main() {
     snd_pcm_close(device);
     return 0;
   }
-  const std::string why = "Не удалось открыть звуковое устройство (ALSA, «default»): " + DeviceReason(result) + ".";
+  const std::string why = DeviceReason(result);
   std::fwrite(why.data(), 1, why.size(), stdout);
   return IsBusy(result) ? 2 : 1;
 }

@@ -54,8 +54,11 @@ set_tests_properties(web.scenarios web.scenario_errors PROPERTIES
 # The page as a player opens it, on real time: frozen as a hidden tab is, it
 # goes on with every wake it missed; the tune comes after the first click;
 # a save survives a reload, whether a click or a key made it, and moves
-# between the page and the headless driver both ways. About 20 seconds, alone,
-# as it counts real seconds.
+# between the page and the headless driver both ways; a file that is no save
+# or a storage that refuses the save leaves the save as it was; the page
+# starts without site data and takes no input before it has loaded; boxes and
+# modal windows take the focus and give it back. About 20 seconds, alone, as
+# it counts real seconds.
 web_node_test(web.real_time real_time_test.js ${KVARNUS_WEB_DIR} $<TARGET_FILE:kvarnus-sim>)
 set_tests_properties(web.real_time PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE ENVIRONMENT "${web_test_env}")

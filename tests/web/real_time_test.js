@@ -11,7 +11,16 @@
 //   browser's storage and in the working folder again after a reload; the
 //   headless driver loads those bytes and saves the same bytes back; a save
 //   of another game, which the driver reads as its own, loads in the page
-//   through its file picker.
+//   through its file picker;
+// - a file that is no save (empty, cut short, 4 KB of noise) leaves the save
+//   as it was, in the working folder and in the storage; a storage that
+//   refuses the save leaves the file as it was and the game says so in its
+//   own box, which takes the focus and gives it back to «Сохранить»;
+// - with the browser keeping no site data the page starts all the same,
+//   says so once, and saves for the download button; input on the splash
+//   before the program has loaded goes nowhere, without an error;
+// - a window shown modally and the game-over question a clock opens take
+//   the focus and give it back to the control that had it.
 //
 // Skipped (77) without a built page or chromium, except under CI=true.
 'use strict';
@@ -63,6 +72,176 @@ async function pageSave(page) {
   return page.evaluate((name) => {
     try { return Array.from(Module.FS.readFile(name)); } catch { return null; }
   }, SAVE_NAME);
+}
+
+// What has the focus: a control's path, a box's answer, or the element.
+async function focused(page) {
+  return page.evaluate(() => {
+    const a = document.activeElement;
+    if (!a || a === document.body) return 'body';
+    if (a.dataset.control) return a.dataset.control;
+    if (a.dataset.answer) return `box ${a.closest('.kv-box').dataset.kind} ${a.dataset.answer}`;
+    return a.id ? '#' + a.id : a.tagName;
+  });
+}
+
+// The topmost box as a screen reader meets it.
+async function boxRoles(page) {
+  return page.evaluate(() => {
+    const box = [...document.querySelectorAll('.kv-box')].pop();
+    if (!box) return null;
+    const label = document.getElementById(box.getAttribute('aria-labelledby') || '');
+    return { role: box.getAttribute('role'), modal: box.getAttribute('aria-modal'),
+             label: label && label.textContent, text: box.querySelector('.kv-box-text').dataset.text };
+  });
+}
+
+const stored = (page) => page.evaluate((name) => localStorage.getItem('kvarnus.' + name), SAVE_NAME);
+
+async function upload(page, folder, bytes) {
+  const file = path.join(folder, SAVE_NAME);
+  fs.writeFileSync(file, Buffer.from(bytes));
+  await page.evaluate(() => { document.getElementById('kv-save-status').textContent = ''; });
+  await (await page.$('#kv-save-file')).uploadFile(file);
+  await page.waitForFunction(() => document.getElementById('kv-save-status').textContent !== '',
+                             { timeout: 5000, polling: 50 }).catch(() => {});
+  return page.$eval('#kv-save-status', (e) => e.textContent);
+}
+
+// Files that are no save: the save stays as it was, in the working folder
+// and in the browser's storage.
+async function checkNoSaves(page) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kvarnus-upload-'));
+  try {
+    const before = { bytes: hex((await pageSave(page)) || []), stored: await stored(page) };
+    const noise = Array.from({ length: 4096 }, (_, i) => (i * 7919 + 13) & 0xff);
+    for (const [what, bytes] of [['an empty file', []], ['47 bytes, one short of a record', noise.slice(0, 47)],
+                                 ['4 KB of noise', noise]]) {
+      const status = await upload(page, folder, bytes);
+      check(/не файл сохранения/.test(status) && hex((await pageSave(page)) || []) === before.bytes &&
+            (await stored(page)) === before.stored,
+            `${what} offered: the save stays as it was («${status}»)`);
+    }
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The storage full: the save is not made, and the game's own box says so.
+async function checkStorageFull(page) {
+  const before = hex((await pageSave(page)) || []);
+  await page.evaluate(() => {
+    window.__setItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
+  });
+  await sleep(1100);  // the mood falls, so the record differs from the one kept
+  await page.click('[data-control="frmMain.Save"]');
+  await page.waitForSelector('.kv-box', { timeout: 5000 }).catch(() => {});
+  const box = await boxRoles(page);
+  check(box && box.text === 'Ошибка записи карты игры в файл `SaveGave.sav` ERROR',
+        `a save the storage refuses: the game's write-error box (${JSON.stringify(box)})`);
+  check(hex((await pageSave(page)) || []) === before, 'a save the storage refuses leaves the file as it was');
+  check(box && box.role === 'dialog' && box.modal === 'true' && box.label === box.text,
+        'the box is a modal dialog labelled by its text');
+  check((await focused(page)) === 'box plain ok', `the box takes the focus (${await focused(page)})`);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('.kv-box'), { timeout: 5000 }).catch(() => {});
+  check((await focused(page)) === 'frmMain.Save', `closed, it gives the focus back (${await focused(page)})`);
+  await page.evaluate(() => { Storage.prototype.setItem = window.__setItem; });
+  await page.click('[data-control="frmMain.Save"]');
+  await sleep(300);
+  const saved = (await pageSave(page)) || [];
+  check(hex(saved) !== before && (await stored(page)) === Buffer.from(saved).toString('base64'),
+        'with room again, «Сохранить» saves into the storage');
+}
+
+// The browser keeping no site data (localStorage throws), and a program that
+// loads slowly while the player clicks on the splash.
+async function checkWithoutStorage(browser, server) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'localStorage', {
+      configurable: true,
+      get() { throw new DOMException('The site may keep no data', 'SecurityError'); },
+    });
+  });
+  let release;
+  const loaded = new Promise((r) => { release = r; });
+  await page.setRequestInterception(true);
+  page.on('request', (r) => {
+    if (/kvarnus\.(js|wasm)$/.test(r.url())) loaded.then(() => r.continue());
+    else r.continue();
+  });
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kvarnus-download-'));
+  try {
+    await page.goto(server.url + 'index.html', { waitUntil: 'domcontentloaded', timeout: 60000 });
+    await page.waitForSelector('[data-window="frmZast"]:not([hidden])', { timeout: 10000 });
+    for (let i = 0; i < 20; i++) {
+      await page.mouse.click(200 + i * 10, 200 + i * 5);
+      await page.keyboard.press('Enter');
+    }
+    release();
+    const started = await page.waitForSelector(MAIN, { timeout: 30000 }).then(() => true, () => false);
+    check(errors.length === 0, `input before the program has loaded goes nowhere${errors.length ? ': ' +
+          errors.length + ' errors, ' + errors[0] : ''}`);
+    const status = await page.$eval('#kv-save-status', (e) => e.textContent);
+    check(started && /не хранит/.test(status), `without site data the page starts and says so («${status}»)`);
+    if (!started) return;
+    errors.length = 0;
+    await page.click('[data-control="frmMain.Save"]');
+    await sleep(300);
+    const saved = await pageSave(page);
+    check(saved && saved.length >= 48 && !(await page.$('.kv-box')), 'it saves into the working folder, with no box');
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+    await page.click('#kv-save-download');
+    const file = path.join(dir, SAVE_NAME);
+    for (let i = 0; i < 50 && !fs.existsSync(file); i++) await sleep(100);
+    check(fs.existsSync(file) && hex([...fs.readFileSync(file)]) === hex(saved || []),
+          '«Скачать сохранение» downloads that save');
+    check(errors.length === 0, `no script error without site data${errors.length ? ': ' + errors.join(' | ') : ''}`);
+  } finally {
+    await page.close();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// On virtual time (the test mode): a window shown modally, and the game-over
+// question a clock opens, which has no owner.
+async function checkFocus(browser, server) {
+  const page = await browser.newPage();
+  try {
+    await page.goto(server.url + 'index.html?test', { waitUntil: 'load', timeout: 60000 });
+    await page.evaluate(() => kvarnus.test.start({}));
+    await page.focus('[data-control="frmMain.Help"]');
+    await page.keyboard.press('Enter');
+    await page.evaluate(() => kvarnus.test.settled());
+    const about = await page.$eval('[data-window="frmAbout"]', (e) => ({
+      role: e.getAttribute('role'), modal: e.getAttribute('aria-modal'), label: e.getAttribute('aria-label') }));
+    check((await focused(page)) === 'frmAbout.Button1' && about.role === 'dialog' && about.modal === 'true',
+          `a window shown modally takes the focus (${await focused(page)}, ${JSON.stringify(about)})`);
+    await page.keyboard.press('Enter');
+    await page.evaluate(() => kvarnus.test.settled());
+    check((await focused(page)) === 'frmMain.Help', `closed, it gives it back (${await focused(page)})`);
+    await page.evaluate(() => {
+      kvarnus.test.set('GameState.Money', '-1001', false);
+      kvarnus.test.wait(200);
+      return kvarnus.test.settled();
+    });
+    const box = await boxRoles(page);
+    check((await focused(page)) === 'box question yes' && box && box.role === 'alertdialog' &&
+          box.modal === null && box.label === box.text,
+          `the game-over question a clock opens takes the focus (${await focused(page)}, ${JSON.stringify(box)})`);
+    await page.keyboard.press('Enter');
+    await page.evaluate(() => kvarnus.test.settled());
+    const money = await page.evaluate(() => kvarnus.test.read('GameState.Money'));
+    check(money === '12000' && (await focused(page)) === 'frmMain.Help',
+          `answered Yes, a new game, the focus back on «Помощь» (${money}, ${await focused(page)})`);
+  } finally {
+    await page.close();
+  }
 }
 
 async function main() {
@@ -153,6 +332,11 @@ async function main() {
       check(shown, 'after «Загрузить» the main window shows the loaded cash, 4321');
       fs.rmSync(folder, { recursive: true, force: true });
     }
+
+    await checkNoSaves(page);
+    await checkStorageFull(page);
+    await checkWithoutStorage(browser, server);
+    await checkFocus(browser, server);
 
     // --- a frozen page (last: chromium's headless shell does not always
     // survive input after a page was frozen through the DevTools protocol)

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "persistence/save_file.h"
 #include "web/exports.h"

@@ -10,6 +10,7 @@
 
 #include "core/clock_list.h"
 #include "core/control.h"
+#include "ui/focus_return.h"
 #include "ui/form_view.h"
 
 const char* const kApplicationTitle = "Компьютерная игра Кварнус";
@@ -83,21 +84,13 @@ namespace {
 void PlainButtons(QMessageBox& box) {
   for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
 }
-}  // namespace
 
-void TQtPlatform::ShowMessage(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, QString::fromStdString(text),
-                  QMessageBox::Ok, ActiveView());
-  PlainButtons(box);
-  box.exec();
-}
-
-int TQtPlatform::RunOwnerless(QMessageBox& box) {
-  // Without an owner the windows behind the box stay usable. Over a window
-  // that is open modally, though, the toolkit takes no input for a window
-  // outside it: the box goes with that window, still without modality.
-  if (QWidget* modal = QApplication::activeModalWidget()) box.setParent(modal, box.windowFlags());
-  box.setWindowModality(Qt::NonModal);
+// Shows the box with the focus on its default button, waits for the answer
+// and gives the focus back. Enter answers with that button: the box is read
+// from its title to it.
+int Run(QMessageBox& box, QMessageBox::StandardButton byDefault) {
+  box.setDefaultButton(byDefault);
+  TFocusReturn back(box);
   QEventLoop loop;
   int answer = QMessageBox::NoButton;
   QObject::connect(&box, &QMessageBox::finished, &loop, [&](int result) {
@@ -105,15 +98,39 @@ int TQtPlatform::RunOwnerless(QMessageBox& box) {
     loop.quit();
   });
   box.show();
-  loop.exec();
+  TakeFocus(box);
+  loop.exec(QEventLoop::DialogExec);
   return answer;
+}
+
+// A box over the active window, which takes no input while it is open.
+int RunOwned(QMessageBox& box, QMessageBox::StandardButton byDefault) {
+  box.setWindowModality(Qt::ApplicationModal);
+  return Run(box, byDefault);
+}
+
+// A box without an owner window: the game's windows stay usable. Over a
+// window that is open modally, though, the toolkit takes no input for a
+// window outside it: the box goes with that window, still without modality.
+int RunOwnerless(QMessageBox& box, QMessageBox::StandardButton byDefault) {
+  if (QWidget* modal = QApplication::activeModalWidget()) box.setParent(modal, box.windowFlags());
+  box.setWindowModality(Qt::NonModal);
+  return Run(box, byDefault);
+}
+}  // namespace
+
+void TQtPlatform::ShowMessage(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, QString::fromStdString(text),
+                  QMessageBox::Ok, ActiveView());
+  PlainButtons(box);
+  RunOwned(box, QMessageBox::Ok);
 }
 
 void TQtPlatform::ShowWarning(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
                   QString::fromStdString(text), QMessageBox::Ok);
   PlainButtons(box);
-  RunOwnerless(box);
+  RunOwnerless(box, QMessageBox::Ok);
 }
 
 bool TQtPlatform::AskYesNo(const std::string& text, const std::string& caption) {
@@ -121,7 +138,7 @@ bool TQtPlatform::AskYesNo(const std::string& text, const std::string& caption) 
                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No);
   box.setObjectName("GameOverBox");
   PlainButtons(box);
-  return RunOwnerless(box) == QMessageBox::Yes;
+  return RunOwnerless(box, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void TQtPlatform::ShowError(const std::string& text) {
@@ -129,7 +146,7 @@ void TQtPlatform::ShowError(const std::string& text) {
                   QMessageBox::Ok, ActiveView());
   box.setObjectName("ErrorBox");
   PlainButtons(box);
-  box.exec();
+  RunOwned(box, QMessageBox::Ok);
 }
 
 bool TQtPlatform::ShowModal(TWindow& window) {
@@ -144,11 +161,14 @@ bool TQtPlatform::ShowModal(TWindow& window) {
   const int listener = window.AddListener([&](TWindow::Change change) {
     if (change != TWindow::Change::Shown) loop.quit();
   });
+  // The window is hidden once its showing is over (TModalGuard hides it
+  // after this returns); then it gives the focus back and the watch goes.
+  auto* back = new TFocusReturn(*view, view);
   window.SetVisible(true);
-  view->raise();
-  view->activateWindow();
+  TakeFocus(*view);
   if (window.Visible() && !window.CloseAsked()) loop.exec();
   window.RemoveListener(listener);
+  if (!view->isVisible()) delete back;  // hidden already, or never shown
   return true;
 }
 

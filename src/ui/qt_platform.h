@@ -10,7 +10,6 @@
 
 #include "core/platform.h"
 
-class QMessageBox;
 class QWidget;
 class TClockList;
 class TFormView;
@@ -55,8 +54,6 @@ class TQtPlatform : public IPlatform {
   void RouteBoxesThrough(IPlatform& boxes) { boxes_ = &boxes; }
 
  private:
-  // A box without an owner window: the game's windows stay usable.
-  int RunOwnerless(QMessageBox& box);
   QWidget* ActiveView() const;
 
   std::unique_ptr<IMediaPlayer> media_;

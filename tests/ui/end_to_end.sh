@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real game under a virtual X server, finds its window by its
-# caption, clicks "Новая игра" and opens the About window, saving screenshots.
+# caption, clicks "Новая игра" and opens the About window, saving screenshots;
+# then loses the game in the hardware shop and answers the game-over question
+# by a key: the question, opened by the clock, must have the keyboard focus,
+# and the shop must have it back once the question is answered.
 set -u
 bin=$1
 src=$2
@@ -106,4 +109,51 @@ eval "$(xdotool getwindowgeometry --shell "$about")"
 xdotool mousemove $((X + 230 + 100 + 37)) $((Y + 5 + 350 + 12)) click 1
 wait_window gone '^О программе$' || fail "the About window did not close"
 kill -0 "$game" 2>/dev/null || fail "the game ended unexpectedly"
-echo "end to end: window found, clicks delivered, screenshots in $shots"
+
+# Polls until the window with the keyboard focus is the given one, for up to
+# 10 s; the window system tells the game first, then the game asks for it.
+wait_focus() {
+  local want=$1
+  for _ in $(seq 1 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$want" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+focused_name() {
+  local id
+  id=$(xdotool getwindowfocus 2>/dev/null) && xdotool getwindowname "$id" 2>/dev/null
+}
+
+# The hardware shop ("BitBtn1" at 470,30, 146 x 56), and in it the dearest
+# processor ("Button8" at 15,285 on Panel1 at 5,5; 126 x 25): 35000 leaves
+# the cash far below -1000, and the next tick of the clock ends the game.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+xdotool mousemove $((X + 470 + 73)) $((Y + 30 + 28)) click 1
+shop=$(wait_window shown '^Магазин Железа$') || fail "the hardware shop did not open"
+wait_focus "$shop" || fail "the hardware shop opened without the focus (on $(focused_name))"
+eval "$(xdotool getwindowgeometry --shell "$shop")"
+xdotool mousemove $((X + 5 + 15 + 63)) $((Y + 5 + 285 + 12)) click 1
+# A defective one asks whether to take another: Enter says "Ok".
+over=
+for _ in $(seq 1 100); do
+  over=$(xdotool search --onlyvisible --name '^Game Over$' 2>/dev/null | head -1)
+  [ -n "$over" ] && break
+  defect=$(xdotool search --onlyvisible --name '^Внимание брак$' 2>/dev/null | head -1)
+  if [ -n "$defect" ]; then
+    wait_focus "$defect" || fail "the defective-goods dialog opened without the focus"
+    xdotool key Return
+    wait_window gone '^Внимание брак$' || fail "Enter did not answer the defective-goods dialog"
+  fi
+  sleep 0.1
+done
+[ -n "$over" ] || fail "no game-over question after the purchase"
+wait_focus "$over" || fail "the game-over question opened without the focus (on $(focused_name))"
+import -window root "$shots/game_over.png"
+# Enter answers "Да": a new game, in the shop that stays open.
+xdotool key Return
+wait_window gone '^Game Over$' || fail "Enter did not answer the game-over question"
+wait_focus "$shop" || fail "the focus did not come back to the shop (on $(focused_name))"
+kill -0 "$game" 2>/dev/null || fail "the game ended after the answer Yes"
+echo "end to end: window found, clicks delivered, the game-over question answered by a key," \
+  "screenshots in $shots"

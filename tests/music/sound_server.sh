@@ -7,7 +7,8 @@
 # to the server the way Debian sets it up (sound_servers.sh). Each time the
 # null sink's monitor is recorded and the music must be heard again, with no
 # audio thread left spinning on the server that went. A server that stops
-# answering must not make the game wait.
+# answering must not make the game wait, and the music comes once it answers,
+# even when it was stopped before the game started.
 # Exit status 77: this machine cannot run a sound server (ctest skips).
 set -u
 bin=$1
@@ -140,6 +141,18 @@ check_server() {
   [ $((after - before)) -ge 5 ] || fail "the game waits for the sound server"
   server_signal CONT
   wait_for_music "server answering again" 12
+
+  # A new game while the server is stopped: its device check hangs and is
+  # killed, and nothing on disk changes when the server answers again; the
+  # check is tried again all the same, and the music comes.
+  kill "$game"
+  wait "$game" 2>/dev/null
+  server_signal STOP
+  (cd "$server_dir/game" && exec "$bin") >"$server_dir/game.log" 2>&1 &
+  game=$!
+  sleep 6
+  server_signal CONT
+  wait_for_music "server answering after the game's check hung" 12
 }
 
 passed=0

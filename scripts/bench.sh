@@ -164,8 +164,7 @@ idle_run() {
 # Median start-up of one program (with its arguments) over startup_runs
 # runs, in ms.
 startup_ms() {
-  local i
-  for i in $(seq 1 "$startup_runs"); do
+  for _ in $(seq 1 "$startup_runs"); do
     (cd "$work" && exec "$bin/kvarnus-bench-startup" "$@") ||
       echo "bench: a start-up run of $* failed" >&2
   done | median

@@ -21,7 +21,7 @@
 # than Y and N, digits, space and Return: none of them can say No to a box.
 set -u
 export LC_ALL=C.UTF-8  # window titles are Cyrillic
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 src=$(pwd)
 build=$(cd "${1:-build}" && pwd)
 seconds=${LONGPLAY_SECONDS:-120}
@@ -219,9 +219,9 @@ click_at() {
 }
 
 random_click() {
-  local try button=1
+  local button=1
   [ $((RANDOM % 10)) -eq 0 ] && button=3
-  for try in 1 2 3 4 5; do
+  for _ in 1 2 3 4 5; do
     local x=$((RANDOM % win_w[top])) y=$((RANDOM % win_h[top]))
     forbidden "$x" "$y" && continue
     click_at "$x" "$y" "$button"
@@ -231,8 +231,8 @@ random_click() {
 
 # A short sweep of the pointer over the top window.
 random_moves() {
-  local args=() n
-  for n in $(seq 1 $((2 + RANDOM % 5))); do
+  local args=()
+  for _ in $(seq 1 $((2 + RANDOM % 5))); do
     args+=(mousemove $((win_x[top] + RANDOM % win_w[top])) $((win_y[top] + RANDOM % win_h[top])) sleep 0.05)
   done
   xdotool "${args[@]}" 2>/dev/null
@@ -299,8 +299,8 @@ hover() {
   xdotool "${args[@]}" 2>/dev/null
 }
 
-# The buttons of each window, by their centres (the layout tables in
-# src/ui/layout_*.cpp).
+# The buttons of each window, by their centres (the windows' tables in
+# src/model/table_*.cpp).
 readonly kMainButtons=("33 23" "98 23" "163 23" "228 23"
                        "543 58" "543 118" "543 218" "543 278" "543 383")
 hard_buttons=()

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that run the game on a virtual X server (bench,
 # long play, the end-to-end test).
 #
@@ -18,7 +19,8 @@ start_xvfb() {
     sleep 0.1
   done
   if [ -s "$work/display" ]; then
-    export DISPLAY=":$(head -n1 "$work/display")"
+    DISPLAY=":$(head -n1 "$work/display")"
+    export DISPLAY
     for _ in $(seq 1 20); do
       xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
       sleep 0.1

@@ -1,9 +1,10 @@
 #pragma once
 // Every value of a running game reachable by its name: GameState.FIELD,
 // RandomState.L/H, W.visible, W.C.PROP and frmMain.Timers.CLOCK.PROP. The
-// screen binding finds controls by these names and the headless driver reads
-// and writes through them. Writes go through the same setters the game uses,
-// so what the game keeps equal stays equal.
+// headless driver, the soak and the page's test mode read and write through
+// them (the screens find their controls with TWindow::Find). Writes go
+// through the same setters the game uses, so what the game keeps equal stays
+// equal.
 #include <cstdint>
 #include <functional>
 #include <optional>

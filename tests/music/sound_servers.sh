@@ -15,6 +15,7 @@
 # $server_pids holds its processes while it runs; $server_route says how ALSA
 # reaches it, and $server_pcm_plugin is ALSA's module the game then plays
 # through.
+# shellcheck disable=SC2034  # the two are read by the script that sources this
 
 server_kind=
 server_dir=

@@ -30,8 +30,9 @@ done
 
 apt-cache show g++ >/dev/null 2>&1 || { echo "SKIP: no package lists"; exit 77; }
 for purpose in run web test package; do
+  read -r -a packages <<<"$(bash "$deps" --list "$purpose")"
   plan=$(apt-get -s -o Debug::NoLocking=1 install --no-remove --no-install-recommends \
-    $(bash "$deps" --list "$purpose") 2>&1)
+    "${packages[@]}" 2>&1)
   rc=$?
   if [ $rc -ne 0 ] || grep -q '^Remv' <<<"$plan"; then
     echo "FAIL: installing for make $purpose would remove something (exit $rc):"

@@ -6,6 +6,8 @@
 # Each installs only what it needs (scripts/install-deps.sh) and removes nothing.
 BUILD_DIR := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+# Extra cmake settings, e.g. CMAKE_FLAGS=-DKVARNUS_WERROR=ON (as CI builds).
+CMAKE_FLAGS ?=
 
 .PHONY: all deps test-deps package-deps web-deps build test run web run-web clean bench fuzz soak package package-check longplay
 
@@ -22,7 +24,7 @@ web-deps:
 	@bash scripts/install-deps.sh web
 
 define compile
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR) -j$(JOBS)
 endef
 

@@ -8,7 +8,6 @@
 // the thread wait out the rest, a few dozen times a second.
 #include <algorithm>
 #include <chrono>
-#include <optional>
 
 namespace music {
 
@@ -31,10 +30,11 @@ class TRealTimePace {
   // wait before it renders more (zero for a device that blocks by itself).
   TClock::duration Take(int frames, TClock::time_point now) {
     const double lead = Frames(kLead);
-    if (!last_) credit_ = lead;
-    const double elapsed = last_ ? std::chrono::duration<double>(now - *last_).count() : 0.0;
+    if (!started_) credit_ = lead;
+    const double elapsed = started_ ? std::chrono::duration<double>(now - last_).count() : 0.0;
     credit_ = std::min(lead, credit_ + std::max(elapsed, 0.0) * framesPerSecond_) - frames;
     last_ = now;
+    started_ = true;
     if (credit_ >= -Frames(kSlice)) return TClock::duration::zero();
     return std::chrono::duration_cast<TClock::duration>(
         std::chrono::duration<double>(-credit_ / framesPerSecond_));
@@ -46,7 +46,10 @@ class TRealTimePace {
   }
 
   double framesPerSecond_;
-  std::optional<TClock::time_point> last_;
+  // When the device last took sound, once it has (a plain flag beside the
+  // time: an optional here makes GCC 12 see a read before the first write).
+  bool started_ = false;
+  TClock::time_point last_{};
   double credit_ = 0;  // frames the device may still take ahead of the clock
 };
 

@@ -35,6 +35,11 @@ TQtPlatform::TQtPlatform(std::unique_ptr<IMediaPlayer> media) : media_(std::move
   clock_.start();
   wake_.setInterval(TClockList::kMinPeriodMs);
   QObject::connect(&wake_, &QTimer::timeout, [this] {
+    // The toolkit sends a timer no event while one of its events is still
+    // being handled, and a wake may open a box (the virus's message, the
+    // music's error) whose loop must go on waking: the timer is started
+    // afresh, a new one to the toolkit, before the wake runs.
+    wake_.start();
     if (wakeReport_) Guarded([this] { wakeReport_(NowMs()); });
   });
 }

@@ -84,9 +84,12 @@ QWidget* TQtPlatform::ActiveView() const {
 
 // The game's boxes carry captions only, as on every screen of the game: the
 // style's own pictures on "OK", "Да" and "Нет" go, should a style other than
-// the game's (TGameStyle) have put them there.
+// the game's (TGameStyle) have put them there. Their text is shown as it
+// stands: a box never guesses markup in it (a folder's name in the music's
+// error may hold a '<').
 namespace {
-void PlainButtons(QMessageBox& box) {
+void PlainBox(QMessageBox& box) {
+  box.setTextFormat(Qt::PlainText);
   for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
 }
 
@@ -127,14 +130,14 @@ int RunOwnerless(QMessageBox& box, QMessageBox::StandardButton byDefault) {
 void TQtPlatform::ShowMessage(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, QString::fromStdString(text),
                   QMessageBox::Ok, ActiveView());
-  PlainButtons(box);
+  PlainBox(box);
   RunOwned(box, QMessageBox::Ok);
 }
 
 void TQtPlatform::ShowWarning(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
                   QString::fromStdString(text), QMessageBox::Ok);
-  PlainButtons(box);
+  PlainBox(box);
   RunOwnerless(box, QMessageBox::Ok);
 }
 
@@ -142,7 +145,7 @@ bool TQtPlatform::AskYesNo(const std::string& text, const std::string& caption) 
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No);
   box.setObjectName("GameOverBox");
-  PlainButtons(box);
+  PlainBox(box);
   return RunOwnerless(box, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
@@ -150,7 +153,7 @@ void TQtPlatform::ShowError(const std::string& text) {
   QMessageBox box(QMessageBox::Critical, kApplicationTitle, QString::fromStdString(text),
                   QMessageBox::Ok, ActiveView());
   box.setObjectName("ErrorBox");
-  PlainButtons(box);
+  PlainBox(box);
   RunOwned(box, QMessageBox::Ok);
 }
 

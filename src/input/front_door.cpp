@@ -1,6 +1,7 @@
 #include "input/front_door.h"
 
 #include "core/platform.h"
+#include "input/control_view.h"
 #include "core/window_timer.h"
 #include "model/frm_main.h"
 #include "model/game_model.h"
@@ -81,13 +82,13 @@ Refusal TFrontDoor::Type(TControl& c, std::string_view text) {
   return Refusal::None;
 }
 
-Refusal TFrontDoor::Focus(TControl& c) {
+Refusal TFrontDoor::Focus(TControl& c, FocusBy by) {
   CatchUp();
   if (Refusal r = Usable(c); r != Refusal::None) return r;
-  const bool takesFocus =
-      c.Kind() == ControlKind::Button || c.Kind() == ControlKind::Edit || c.OnClick != nullptr;
-  if (!takesFocus) return Refusal::NotFocusable;
-  if (c.OnMouseMove) c.OnMouseMove();
+  if (!TakesFocus(c)) return Refusal::NotFocusable;
+  // The focus a window gives itself as it opens or comes to the front shows
+  // nothing, as the pointer that is not there would not.
+  if (by == FocusBy::Player && c.OnMouseMove) c.OnMouseMove();
   return Refusal::None;
 }
 
@@ -123,6 +124,12 @@ void TFrontDoor::WatchWindows() {
       if (on) CatchUp();
     });
   }
+}
+
+std::string TFrontDoor::Describe(Refusal refusal, const TWindow& window, const TControl* control) {
+  const bool ofWindow = refusal == Refusal::WindowNotShown || refusal == Refusal::BehindModal ||
+                        refusal == Refusal::NoCloseBox || !control;
+  return Describe(refusal, ofWindow ? window.Name() : window.Name() + "." + control->Name());
 }
 
 std::string TFrontDoor::Describe(Refusal refusal, const std::string& what) {

@@ -29,6 +29,11 @@ enum class Refusal {
   NoCloseBox,      // a window drawn without a frame
 };
 
+// Who moved the keyboard focus: the player (Tab, a screen reader's own
+// navigation, a shortcut) or the window, giving itself the focus as it opens
+// or comes back to the front.
+enum class FocusBy { Player, Window };
+
 class TFrontDoor {
  public:
   explicit TFrontDoor(TGameModel& game);
@@ -57,9 +62,10 @@ class TFrontDoor {
   Refusal Key(TWindow& window, TControl* focus, KeyCode key, bool down);
   // Text typed into an edit; the focus then leaves it.
   Refusal Type(TControl& c, std::string_view text);
-  // The keyboard focus moves to the control (Tab, a screen reader): what the
-  // control shows while the pointer rests on it, it shows now.
-  Refusal Focus(TControl& c);
+  // The keyboard focus moves to the control. Moved by the player, what the
+  // control shows while the pointer rests on it, it shows now; the focus a
+  // window gives itself shows nothing.
+  Refusal Focus(TControl& c, FocusBy by = FocusBy::Player);
   // The window's close box; the main window's close through the window system.
   Refusal Close(TWindow& window);
 
@@ -77,6 +83,9 @@ class TFrontDoor {
 
   // The refusal in words, naming what was refused, for a driver's error line.
   static std::string Describe(Refusal refusal, const std::string& what);
+  // The same, naming the window where the refusal is the window's (not
+  // shown, behind a modal one, no close box) and else "WINDOW.CONTROL".
+  static std::string Describe(Refusal refusal, const TWindow& window, const TControl* control);
 
  private:
   // Every event first lets the windows' timers run up to its moment.

@@ -47,6 +47,7 @@ class TModalGuard : public IPlatform {
   int64_t NowMs() override { return inner_.NowMs(); }
   void RestartWakeTimer(int64_t periodMs) override { inner_.RestartWakeTimer(periodMs); }
   IMediaPlayer& Media() override { return inner_.Media(); }
+  ISaveStore& Saves() override { return inner_.Saves(); }
   void ModalRefused(const std::string& why) override { inner_.ModalRefused(why); }
   bool BoxShown(const std::string& text) const override { return inner_.BoxShown(text); }
 

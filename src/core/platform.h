@@ -3,9 +3,12 @@
 // for the real game and by the scripted platform of the headless driver.
 // Every call that shows something modally really nests: it returns only when
 // the player has closed it, and the clocks keep waking meanwhile.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 class TWindow;
 
@@ -25,6 +28,25 @@ class IMediaPlayer {
 
 struct TMediaError : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+
+// Where the saved game's bytes live: a file in the working folder on the
+// desktop, the browser's storage on the page, memory or a folder of its own
+// in the driver and the tests. One object rather than two calls on the
+// platform, as the media player is: each platform keeps its store with the
+// state it needs (a path, a page's fallback when the browser keeps nothing),
+// and a test hands the game another one without a platform of its own.
+class ISaveStore {
+ public:
+  virtual ~ISaveStore() = default;
+  // The save's bytes as the store holds them at this moment; nullopt where
+  // there is none that could be read as one: nothing saved, something that
+  // is no plain file, longer than maxBytes, or unreadable. Never waits and
+  // never reads more than maxBytes + 1 bytes.
+  virtual std::optional<std::string> Read(size_t maxBytes) = 0;
+  // Puts these bytes in the save's place whole, or leaves the save as it
+  // was and returns false.
+  virtual bool Write(std::string_view bytes) = 0;
 };
 
 class IPlatform {
@@ -58,6 +80,7 @@ class IPlatform {
   virtual void RestartWakeTimer(int64_t periodMs) = 0;
 
   virtual IMediaPlayer& Media() = 0;
+  virtual ISaveStore& Saves() = 0;
 
   // Whether a box with this text is still on the screen. A box the player
   // has answered while a loop opened above it still runs (the bank opened

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/platform.h"
-#include "core/regular_file.h"
 #include "model/frm_main.h"
 #include "model/game_fields.h"
 #include "model/game_model.h"
@@ -176,23 +175,22 @@ void ApplySave(TGameModel& game, const TSavedGame& save) {
 }
 
 void SaveGame(TGameModel& game) {
-  if (!ReplaceFile(kSaveFileName, EncodeSave(game))) game.Platform.ShowMessage(kSaveFailed);
+  if (!game.Platform.Saves().Write(EncodeSave(game))) game.Platform.ShowMessage(kSaveFailed);
 }
 
-std::optional<TSavedGame> ReadSaveFile(const std::string& path) {
-  // No file, a folder, a pipe, a device, a file longer than any save (or one
-  // that grows past that while it is read), a read error or a file cut
-  // short: none.
-  const TRegularFile file = ReadRegularFile(path, LargestSaveBytes());
-  if (file.fault != TRegularFile::Fault::None) return std::nullopt;
-  return DecodeSave(file.bytes);
+std::optional<TSavedGame> ReadSave(ISaveStore& store) {
+  // Nothing the store could read as a save (see ISaveStore::Read), or bytes
+  // cut short: none.
+  const std::optional<std::string> bytes = store.Read(LargestSaveBytes());
+  if (!bytes) return std::nullopt;
+  return DecodeSave(*bytes);
 }
 
 const char* SaveFailedMessage() { return kSaveFailed; }
 
 void LoadGame(TGameModel& game) {
   // A file that is no save: the message, and nothing changes.
-  const std::optional<TSavedGame> save = ReadSaveFile(kSaveFileName);
+  const std::optional<TSavedGame> save = ReadSave(game.Platform.Saves());
   if (!save) return game.Platform.ShowMessage(kLoadFailed);
   ApplySave(game, *save);
 }

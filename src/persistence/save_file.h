@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/platform.h"
 #include "persistence/save_io.h"
 #include "persistence/save_record.h"
 
@@ -45,9 +46,9 @@ std::string EncodeSave(const TGameModel& game);
 std::optional<TSavedGame> DecodeSave(std::string_view bytes);
 // Puts a decoded save into the running game, all at once.
 void ApplySave(TGameModel& game, const TSavedGame& save);
-// The save in the file at path as loading reads it, or nullopt where loading
+// The save in the store as loading reads it, or nullopt where loading
 // refuses it.
-std::optional<TSavedGame> ReadSaveFile(const std::string& path);
+std::optional<TSavedGame> ReadSave(ISaveStore& store);
 // What the player is told when the save could not be written.
 const char* SaveFailedMessage();
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "core/regular_file.h"
 #include "core/unique_fd.h"
 
 namespace {
@@ -124,4 +125,12 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, const TWriteFn
   ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());
   return ok;  // the bytes are on disk since fsync; closing drops the lock
+}
+
+std::optional<std::string> TSaveFileStore::Read(size_t maxBytes) {
+  // No file, a folder, a pipe, a device, a file longer than any save (or one
+  // that grows past that while it is read), a read error: none.
+  TRegularFile file = ReadRegularFile(path_, maxBytes);
+  if (file.fault != TRegularFile::Fault::None) return std::nullopt;
+  return std::move(file.bytes);
 }

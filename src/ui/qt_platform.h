@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "core/platform.h"
+#include "persistence/save_file.h"
+#include "persistence/save_io.h"
 
 class QWidget;
 class TClockList;
@@ -44,6 +46,8 @@ class TQtPlatform : public IPlatform {
   int64_t NowMs() override { return clock_.elapsed(); }
   void RestartWakeTimer(int64_t periodMs) override;
   IMediaPlayer& Media() override;
+  // The save file in the working folder.
+  ISaveStore& Saves() override { return saves_; }
 
   void ModalRefused(const std::string& why) override;
 
@@ -57,6 +61,7 @@ class TQtPlatform : public IPlatform {
   QWidget* ActiveView() const;
 
   std::unique_ptr<IMediaPlayer> media_;
+  TSaveFileStore saves_{kSaveFileName};
   QElapsedTimer clock_;
   QTimer wake_;
   TClockList* clocks_ = nullptr;

@@ -10,10 +10,12 @@
 #include "model/frm_main.h"
 #include "model/frm_zast.h"
 #include "model/window_tables.h"
+#include "persistence/save_file.h"
 #include "shell/splash.h"
 #include "sim/scripted_platform.h"
 #include "web/exports.h"
 #include "web/page.h"
+#include "web/page_save.h"
 #include "web/screen_bridge.h"
 #include "web/web_media.h"
 #include "web/web_platform.h"
@@ -77,8 +79,10 @@ int RunProgram() {
     session.media = media.get();
     platform.SetMedia(std::move(media));
     platform.CloseBoxesAtOnce(true);
+    platform.SetSaves(std::make_unique<TSaveFileStore>(kSaveFileName));
   } else {
     platform.SetMedia(std::make_unique<TWebMedia>());
+    platform.SetSaves(std::make_unique<TPageSaveStore>());
   }
   session.game = Start(platform, virtualTime);
   platform.CloseBoxesAtOnce(false);

@@ -66,11 +66,6 @@ function post(kind, win, ctl, number, flag, text) {
   const r = callGame('kv_post', false, kind, win || '', ctl || '', number | 0, flag ? 1 : 0,
                      text || '');
   if (kvScreen.wakeUp) kvScreen.wakeUp();
-  // The game takes the event from its queue once this task is done; a click
-  // or a key may have saved the game by then.
-  if (!kvScreen.saveCheck) {
-    kvScreen.saveCheck = setTimeout(() => { kvScreen.saveCheck = 0; keepSave(); }, 0);
-  }
   return r;
 }
 
@@ -787,14 +782,15 @@ kvScreen.musicPosition = function () {
   return a.ended ? music.lengthMs : Math.min(Math.round(a.currentTime * 1000), music.lengthMs);
 };
 
-// ---- the save file, kept in the browser's storage under its own name
+// ---- the save, kept in the browser's storage under its own name
 
-// storage: the browser's storage, or null where the browser keeps no data of
-// the site (it throws as soon as the page touches its storage then); kept:
-// the save file's bytes (base64) as the page last took them, or null for no
-// file.
-const save = { storage: undefined, kept: null };
-const OFFERED_NAME = 'offered.sav';
+// The game reads and writes it here at the moment of its Load and Save
+// (src/web/page_save.cpp), so every tab of the site loads the newest save any
+// of them made. storage: the browser's storage, or null where the browser
+// keeps no data of the site (it throws as soon as the page touches its
+// storage then); memory: the save's bytes (base64) there, for as long as the
+// page is open.
+const save = { storage: undefined, memory: null };
 
 function saveStorage() {
   if (save.storage === undefined) {
@@ -813,10 +809,6 @@ function saveStatus(text) {
   document.getElementById('kv-save-status').textContent = text;
 }
 
-function saveBytes() {
-  try { return Module.FS.readFile(SAVE_NAME); } catch (e) { return null; }
-}
-
 function toBase64(bytes) {
   let s = '';
   for (const b of bytes) s += String.fromCharCode(b);
@@ -830,68 +822,60 @@ function fromBase64(text) {
   return bytes;
 }
 
-// The save file as the page took it last, back in the working folder.
-function putBackSave() {
-  try {
-    if (save.kept === null) Module.FS.unlink(SAVE_NAME);
-    else Module.FS.writeFile(SAVE_NAME, fromBase64(save.kept));
-  } catch (e) { /* no file to take away */ }
+function fromHex(text) {
+  const bytes = new Uint8Array(text.length / 2);
+  for (let i = 0; i < bytes.length; i++) bytes[i] = parseInt(text.substr(2 * i, 2), 16);
+  return bytes;
 }
 
-// Whether the storage took the bytes (base64, or null for none).
-function storeSave(text) {
+function toHex(bytes) {
+  return Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+// The save's bytes as they are now, or null for none. Text that could only
+// decode to more than `limit` bytes, or that is no base64, is none; it is
+// not decoded.
+kvScreen.saveRead = function (limit) {
+  let text = save.memory;
+  if (saveStorage()) {
+    try { text = save.storage.getItem(SAVE_KEY); } catch (e) { text = null; }
+  }
+  if (text === null || text.length > 4 * Math.ceil(limit / 3)) return null;
+  try { return fromBase64(text); } catch (e) { return null; }
+};
+
+// Whether the save now holds these bytes. A storage that refuses them
+// (full) leaves the save as it was, and the game says so as for any save it
+// could not write.
+kvScreen.saveWrite = function (bytes) {
+  const text = toBase64(bytes);
+  if (!saveStorage()) {
+    save.memory = text;
+    return true;
+  }
   try {
-    if (text === null) save.storage.removeItem(SAVE_KEY);
-    else save.storage.setItem(SAVE_KEY, text);
+    save.storage.setItem(SAVE_KEY, text);
     return true;
   } catch (e) {
-    return false;  // full, or refused since the start
+    return false;
   }
-}
+};
 
 function restoreSave() {
   kvScreen.ready = true;
-  if (kvScreen.testMode) return;
-  if (!saveStorage()) {
-    saveStatus('Браузер не хранит данные этого сайта: сохранённая игра пропадёт при ' +
-               'перезагрузке страницы. Скачайте её кнопкой «Скачать сохранение».');
-    return;
-  }
-  let stored = null;
-  try { stored = save.storage.getItem(SAVE_KEY); } catch (e) { /* none to restore */ }
-  if (stored) {
-    try { Module.FS.writeFile(SAVE_NAME, fromBase64(stored)); } catch (e) { stored = null; }
-  }
-  save.kept = stored;
-}
-
-// After the player's input the game may have written the save file, and the
-// storage keeps it. A storage that refuses it (full) leaves the save unmade,
-// as a write that fails on the desktop: the file goes back as it was, and the
-// game says so in its own words. Without storage the working folder and the
-// download button are all there is.
-function keepSave() {
-  if (kvScreen.testMode || !kvScreen.ready || !saveStorage()) return;
-  const bytes = saveBytes();
-  const text = bytes ? toBase64(bytes) : null;
-  if (text === save.kept) return;
-  if (storeSave(text)) {
-    save.kept = text;
-    return;
-  }
-  putBackSave();
-  callGame('kv_save_refused', false);
-  if (kvScreen.wakeUp) kvScreen.wakeUp();
+  if (kvScreen.testMode || saveStorage()) return;
+  saveStatus('Браузер не хранит данные этого сайта: сохранённая игра пропадёт при ' +
+             'перезагрузке страницы. Скачайте её кнопкой «Скачать сохранение».');
 }
 
 function downloadSave() {
-  const bytes = saveBytes();
-  if (!bytes) {
+  const hexText = kvScreen.ready ? callGame('kv_save_bytes', true) : '';
+  if (!hexText) {
     saveStatus('Сохранённой игры пока нет.');
     return;
   }
   const a = document.createElement('a');
-  a.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  a.href = URL.createObjectURL(new Blob([fromHex(hexText)], { type: 'application/octet-stream' }));
   a.download = SAVE_NAME;
   document.body.appendChild(a);
   a.click();
@@ -900,8 +884,8 @@ function downloadSave() {
 }
 
 // A save file from the desktop game or another browser: the same record. The
-// game checks it as its loader checks the save file, and only a save takes
-// the place of the one there is.
+// game checks it as its loader checks a save, and only a save takes the
+// place of the one there is.
 function uploadSave(file) {
   if (!file) return;
   if (!kvScreen.ready) {
@@ -914,17 +898,18 @@ function uploadSave(file) {
     return;
   }
   file.arrayBuffer().then((buffer) => {
-    Module.FS.writeFile(OFFERED_NAME, new Uint8Array(buffer));
-    if (!callGame('kv_save_offer', false, OFFERED_NAME)) {
-      saveStatus(notASave);
-      return;
+    switch (callGame('kv_save_offer', false, toHex(new Uint8Array(buffer)))) {
+      case 1:
+        saveStatus(saveStorage() ? 'Файл принят: нажмите «Загрузить» в игре.'
+                                 : 'Файл принят: нажмите «Загрузить» в игре. Браузер не ' +
+                                   'сохранит его после перезагрузки страницы.');
+        break;
+      case 2:
+        saveStatus('Браузеру некуда записать файл: сохранённая игра осталась прежней.');
+        break;
+      default:
+        saveStatus(notASave);
     }
-    const text = toBase64(saveBytes());
-    const kept = saveStorage() && storeSave(text);
-    if (saveStorage()) save.kept = text;
-    saveStatus(kept ? 'Файл принят: нажмите «Загрузить» в игре.'
-                    : 'Файл принят: нажмите «Загрузить» в игре. Браузер не сохранит его ' +
-                      'после перезагрузки страницы.');
   }, () => { saveStatus('Файл не удалось прочитать.'); });
 }
 

@@ -138,10 +138,6 @@ void TWebPlatform::Deliver(const TPageEvent& e) {
     return;
   }
   if (!game_) return;
-  if (e.kind == TPageEvent::Kind::Message) {
-    Guarded([&] { game_->Platform.ShowMessage(e.text); });
-    return;
-  }
   TFrontDoor& door = game_->Input;
   Refusal refusal = Refusal::None;
   Guarded([&] {

@@ -25,17 +25,13 @@ class TGame;
 
 // What the page reports, in the order the player did it.
 struct TPageEvent {
-  // Message: the game's plain box with text, for what the page itself found
-  // (the browser's storage refused the save).
-  enum class Kind {
-    MouseDown, Click, Move, MoveWindow, Key, Type, Focus, Close, Answer, Wait, Message
-  };
+  enum class Kind { MouseDown, Click, Move, MoveWindow, Key, Type, Focus, Close, Answer, Wait };
   Kind kind;
   TWindow* window = nullptr;
   TControl* control = nullptr;
   int number = 0;     // the mouse button, the key, the box answered, the ms to wait
   bool flag = false;  // key down; the answer Yes
-  std::string text;   // typed text; the message
+  std::string text;   // typed text
 };
 
 // An open box as the page shows it.
@@ -65,6 +61,7 @@ class TWebPlatform : public IPlatform {
   int64_t NowMs() override;
   void RestartWakeTimer(int64_t periodMs) override;
   IMediaPlayer& Media() override { return *media_; }
+  ISaveStore& Saves() override { return *saves_; }
   void ModalRefused(const std::string& why) override;
   bool BoxShown(const std::string& text) const override;
 
@@ -79,6 +76,9 @@ class TWebPlatform : public IPlatform {
   // The page's player on real time; on virtual time a silent one, as in the
   // driver.
   void SetMedia(std::unique_ptr<IMediaPlayer> media) { media_ = std::move(media); }
+  // The browser's storage on real time; on virtual time the working folder,
+  // where the test's files are, as in the driver.
+  void SetSaves(std::unique_ptr<ISaveStore> saves) { saves_ = std::move(saves); }
   // While on, a box closes as soon as it opens (the start-up's music error
   // on virtual time, closed before the test's first line).
   void CloseBoxesAtOnce(bool on) { closeBoxesAtOnce_ = on; }
@@ -99,6 +99,7 @@ class TWebPlatform : public IPlatform {
 
   bool virtual_;
   std::unique_ptr<IMediaPlayer> media_;
+  std::unique_ptr<ISaveStore> saves_;
   TGame* game_ = nullptr;
   std::deque<TPageEvent> queue_;
   std::vector<TPageBox*> boxes_;

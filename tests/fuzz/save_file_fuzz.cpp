@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -98,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   TProgram fromFile;
+  fromFile.platform.SetSaves(std::make_unique<TSaveFileStore>(kSaveFileName));
   LoadGame(fromFile.game);
   // A file too short for a record, or too large to be a save, changes nothing.
   static const TProgram fresh;

@@ -26,6 +26,7 @@ class FakePlatform : public IPlatform {
   int64_t NowMs() override { return now; }
   void RestartWakeTimer(int64_t) override { ++restarts; }
   IMediaPlayer& Media() override { throw std::logic_error("no media"); }
+  ISaveStore& Saves() override { throw std::logic_error("no save"); }
 
   int64_t now = 0;
   int restarts = 0;

@@ -13,11 +13,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "model/frm_main.h"
 #include "app/game.h"
+#include "core/memory_save_store.h"
 #include "sim/script_text.h"
 #include "sim/scripted_platform.h"
 
@@ -102,6 +105,70 @@ TEST_F(SaveFile, ShortFileDecodesToNothing) {
   EXPECT_FALSE(DecodeSave(bytes.substr(0, 47)));
   EXPECT_FALSE(DecodeSave(""));
   EXPECT_TRUE(DecodeSave(bytes));
+}
+
+// Save and Load reach the save through the platform's store only: here one
+// in memory. Every message box is noted and closed at once.
+class SaveStore : public ::testing::Test {
+ protected:
+  struct TRecordingStore : TMemorySaveStore {
+    std::optional<std::string> Read(size_t maxBytes) override {
+      asked = maxBytes;
+      return TMemorySaveStore::Read(maxBytes);
+    }
+    size_t asked = 0;
+  };
+
+  void SetUp() override {
+    auto owned = std::make_unique<TRecordingStore>();
+    store = owned.get();
+    platform.SetSaves(std::move(owned));
+    platform.SetNestedLoop([this](const std::function<bool()>&) {
+      TOpenModal& box = *platform.Modals().back();
+      messages.push_back(box.text);
+      box.closed = true;
+    });
+  }
+
+  TScriptedPlatform platform;
+  TGame game{platform};
+  TRecordingStore* store = nullptr;
+  std::vector<std::string> messages;
+};
+
+TEST_F(SaveStore, TheSaveGoesToTheStoreAndComesBackFromIt) {
+  game.GameState.Money = 777;
+  game.GameState.Wage = 500;  // in the extension: the whole save is read back
+  save_file::SaveClick(game);
+  ASSERT_TRUE(store->bytes);
+  EXPECT_EQ(Hex(*store->bytes), Hex(EncodeSave(game)));
+  game.GameState.Money = 1;
+  game.GameState.Wage = 0;
+  save_file::LoadClick(game);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(store->asked, LargestSaveBytes());
+  EXPECT_EQ(game.GameState.Money, 777);
+  EXPECT_EQ(game.GameState.Wage, 500);
+}
+
+TEST_F(SaveStore, WhatTheStoreRefusesOrDoesNotHoldChangesNothing) {
+  const TGameState before = game.GameState;
+  save_file::LoadClick(game);  // nothing saved yet
+  EXPECT_EQ(messages, std::vector<std::string>{"Ошибка загрузки игры"});
+  EXPECT_TRUE(game.GameState == before);
+
+  store->bytes = std::string(LargestSaveBytes() + 1, '\0');  // longer than any save
+  messages.clear();
+  save_file::LoadClick(game);
+  EXPECT_EQ(messages, std::vector<std::string>{"Ошибка загрузки игры"});
+  EXPECT_TRUE(game.GameState == before);
+
+  // A store that refuses (a full disk, a full browser storage) keeps what it had.
+  store->refuses = true;
+  messages.clear();
+  save_file::SaveClick(game);
+  EXPECT_EQ(messages, std::vector<std::string>{SaveFailedMessage()});
+  EXPECT_EQ(store->bytes, std::string(LargestSaveBytes() + 1, '\0'));
 }
 
 class ReplaceFileTest : public ::testing::Test {
@@ -266,6 +333,7 @@ class LoadFromFolder : public ReplaceFileTest {
     ReplaceFileTest::SetUp();
     previous = fs::current_path();
     fs::current_path(dir);
+    platform.SetSaves(std::make_unique<TSaveFileStore>(kSaveFileName));
     platform.SetNestedLoop([this](const std::function<bool()>&) {
       TOpenModal& box = *platform.Modals().back();
       messages.push_back(box.text);

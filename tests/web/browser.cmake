@@ -55,7 +55,8 @@ set_tests_properties(web.scenarios web.scenario_errors PROPERTIES
 # goes on with every wake it missed; the tune comes after the first click;
 # a save survives a reload, whether a click or a key made it, and moves
 # between the page and the headless driver both ways; a file that is no save
-# or a storage that refuses the save leaves the save as it was; the page
+# or a storage that refuses the save leaves the save as it was; two tabs each
+# load the newest save either made, read at the moment of the click; the page
 # starts without site data and takes no input before it has loaded; boxes and
 # modal windows take the focus and give it back. About 20 seconds, alone, as
 # it counts real seconds.

@@ -8,14 +8,17 @@
 // - the tune is not fetched before the player's first click, and plays after
 //   it;
 // - a game saved in the page (by a click and by the keyboard) is in the
-//   browser's storage and in the working folder again after a reload; the
-//   headless driver loads those bytes and saves the same bytes back; a save
-//   of another game, which the driver reads as its own, loads in the page
+//   browser's storage, and loads from there after a reload; the headless
+//   driver loads those bytes and saves the same bytes back; a save of
+//   another game, which the driver reads as its own, loads in the page
 //   through its file picker;
 // - a file that is no save (empty, cut short, 4 KB of noise) leaves the save
-//   as it was, in the working folder and in the storage; a storage that
-//   refuses the save leaves the file as it was and the game says so in its
-//   own box, which takes the focus and gives it back to «Сохранить»;
+//   as it was in the storage; a storage that refuses the save leaves it as
+//   it was and the game says so in its own box, which takes the focus and
+//   gives it back to «Сохранить»;
+// - two tabs of the site: each loads the save in the storage at the moment
+//   of its click, the newest either of them made, and a tab's input without
+//   a save leaves the other's save alone;
 // - with the browser keeping no site data the page starts all the same,
 //   says so once, and saves for the download button; input on the splash
 //   before the program has loaded goes nowhere, without an error;
@@ -68,10 +71,13 @@ async function mood(page) {
   return page.$eval('[data-control="frmMain.Nastroenie"]', (e) => Number(e.dataset.position));
 }
 
+// The page's save as the game would load it now: the browser's storage, or
+// the page's memory where the browser keeps no site data.
 async function pageSave(page) {
-  return page.evaluate((name) => {
-    try { return Array.from(Module.FS.readFile(name)); } catch { return null; }
-  }, SAVE_NAME);
+  return page.evaluate(() => {
+    const bytes = kvScreen.saveRead(1 << 16);
+    return bytes && Array.from(bytes);
+  });
 }
 
 // What has the focus: a control's path, a box's answer, or the element.
@@ -108,8 +114,7 @@ async function upload(page, folder, bytes) {
   return page.$eval('#kv-save-status', (e) => e.textContent);
 }
 
-// Files that are no save: the save stays as it was, in the working folder
-// and in the browser's storage.
+// Files that are no save: the save stays as it was in the browser's storage.
 async function checkNoSaves(page) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kvarnus-upload-'));
   try {
@@ -140,7 +145,7 @@ async function checkStorageFull(page) {
   const box = await boxRoles(page);
   check(box && box.text === 'Ошибка записи карты игры в файл `SaveGave.sav` ERROR',
         `a save the storage refuses: the game's write-error box (${JSON.stringify(box)})`);
-  check(hex((await pageSave(page)) || []) === before, 'a save the storage refuses leaves the file as it was');
+  check(hex((await pageSave(page)) || []) === before, 'a save the storage refuses leaves the save as it was');
   check(box && box.role === 'dialog' && box.modal === 'true' && box.label === box.text,
         'the box is a modal dialog labelled by its text');
   check((await focused(page)) === 'box plain ok', `the box takes the focus (${await focused(page)})`);
@@ -153,6 +158,88 @@ async function checkStorageFull(page) {
   const saved = (await pageSave(page)) || [];
   check(hex(saved) !== before && (await stored(page)) === Buffer.from(saved).toString('base64'),
         'with room again, «Сохранить» saves into the storage');
+}
+
+// Whether the main window shows this text on one of its controls (the cash).
+async function shows(page, text) {
+  return page.waitForFunction((t) => [...document.querySelectorAll('[data-window="frmMain"] [data-control]')]
+    .some((e) => e.textContent.trim() === t), { timeout: 5000, polling: 50 }, text).then(() => true, () => false);
+}
+
+// Answers every box the page shows with its first button; their texts.
+async function closeBoxes(page) {
+  const texts = [];
+  for (let i = 0; i < 5; i++) {
+    const box = await page.waitForSelector('.kv-box:not([data-answered])', { timeout: 1500 }).catch(() => null);
+    if (!box) break;
+    texts.push(await box.$eval('.kv-box-text', (e) => e.dataset.text));
+    await box.$eval('[data-answer]', (b) => b.click());
+    await page.waitForFunction((n) => document.querySelectorAll('.kv-box').length < n, { timeout: 5000 },
+                               await page.$$eval('.kv-box', (b) => b.length)).catch(() => {});
+  }
+  return texts;
+}
+
+// Two tabs of the site in one browser: each loads what is in the storage at
+// the moment of its click, so the newest save either of them made; what a
+// tab does without saving never touches the save.
+async function checkTwoTabs(browser, server, someSave) {
+  const open = async () => {
+    const tab = await browser.newPage();
+    await tab.goto(server.url + 'index.html', { waitUntil: 'load', timeout: 60000 });
+    await tab.waitForSelector(MAIN, { timeout: 60000 });
+    return tab;
+  };
+  const a = await open();
+  await a.evaluate((key) => localStorage.removeItem(key), 'kvarnus.' + SAVE_NAME);
+  const b = await open();
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kvarnus-tabs-'));
+  try {
+    await b.bringToFront();
+    await b.click('[data-control="frmMain.Load"]');
+    const none = await closeBoxes(b);
+    check(none.length === 1 && none[0] === 'Ошибка загрузки игры', `with nothing saved yet, tab B cannot load (${none})`);
+
+    // Tab A loads a save with the cash 1111 and saves it.
+    await a.bringToFront();
+    const cash1111 = someSave.slice();
+    cash1111.splice(29, 4, 0x57, 0x04, 0x00, 0x00);
+    const status = await upload(a, folder, cash1111);
+    await a.click('[data-control="frmMain.Load"]');
+    check(/принят/.test(status) && (await shows(a, '1111')), `tab A loads the cash 1111 («${status}»)`);
+    await a.click('[data-control="frmMain.Save"]');
+    await sleep(300);
+    const savedByA = await pageSave(a);
+    check(savedByA && savedByA[29] === 0x57 && savedByA[30] === 0x04, 'tab A saves the cash 1111');
+
+    // Tab B, open all along, plays on without saving: the save stays A's.
+    await b.bringToFront();
+    for (let i = 0; i < 10; i++) await b.mouse.move(100 + 20 * i, 150 + 10 * i);
+    await b.mouse.click(3, 3);
+    await b.focus('[data-control="frmMain.Help"]');
+    await sleep(300);
+    check(hex((await pageSave(b)) || []) === hex(savedByA || []), "tab B's input without a save leaves A's save as it was");
+    await b.click('[data-control="frmMain.Load"]');
+    check((await shows(b, '1111')) && !(await b.$('.kv-box')), "tab B's «Загрузить» loads A's save: 1111");
+
+    // Tab B goes to the disco (200) and saves; tab A, whose storage changed
+    // under it, loads B's save.
+    await b.click('[data-control="frmMain.BitBtn3"]');
+    await closeBoxes(b);
+    check(await shows(b, '911'), 'tab B spends 200 at the disco: 911');
+    await b.click('[data-control="frmMain.Save"]');
+    await sleep(300);
+    const savedByB = await pageSave(b);
+    check(savedByB && hex(savedByB) !== hex(savedByA || []) && savedByB[29] === 0x8f && savedByB[30] === 0x03,
+          "tab B's save takes the place of A's: 911");
+    await a.bringToFront();
+    await a.click('[data-control="frmMain.Load"]');
+    check((await shows(a, '911')) && !(await a.$('.kv-box')), "tab A's «Загрузить» loads B's newer save: 911");
+  } finally {
+    await a.close();
+    await b.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 // The browser keeping no site data (localStorage throws), and a program that
@@ -193,7 +280,7 @@ async function checkWithoutStorage(browser, server) {
     await page.click('[data-control="frmMain.Save"]');
     await sleep(300);
     const saved = await pageSave(page);
-    check(saved && saved.length >= 48 && !(await page.$('.kv-box')), 'it saves into the working folder, with no box');
+    check(saved && saved.length >= 48 && !(await page.$('.kv-box')), 'it saves into the page\'s memory, with no box');
     const cdp = await browser.target().createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
     await page.click('#kv-save-download');
@@ -285,7 +372,7 @@ async function main() {
     await page.reload({ waitUntil: 'load', timeout: 60000 });
     await page.waitForSelector(MAIN, { timeout: 60000 });
     const reloaded = await pageSave(page);
-    check(reloaded && hex(reloaded) === hex(clicked || []), 'after a reload the working folder holds the same bytes');
+    check(reloaded && hex(reloaded) === hex(clicked || []), 'after a reload the page holds the same save');
 
     // --- saved by the keyboard
     await sleep(1200);  // the mood falls, so the record differs from the one kept
@@ -325,7 +412,7 @@ async function main() {
       await picker.uploadFile(file);
       await page.waitForFunction(() => /принят/.test(document.getElementById('kv-save-status').textContent),
                                  { timeout: 5000, polling: 50 }).catch(() => {});
-      check(hex((await pageSave(page)) || []) === hex(other), 'the file picker puts the file into the working folder as it is');
+      check(hex((await pageSave(page)) || []) === hex(other), 'the file picker puts the file into the page\'s save as it is');
       await page.click('[data-control="frmMain.Load"]');
       const shown = await page.waitForFunction(() => [...document.querySelectorAll('[data-window="frmMain"] [data-control]')]
         .some((e) => e.textContent.trim() === '4321'), { timeout: 5000, polling: 50 }).then(() => true, () => false);
@@ -335,6 +422,8 @@ async function main() {
 
     await checkNoSaves(page);
     await checkStorageFull(page);
+    if (keyed) await checkTwoTabs(browser, server, keyed);
+    await page.bringToFront();
     await checkWithoutStorage(browser, server);
     await checkFocus(browser, server);
 

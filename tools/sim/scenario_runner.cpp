@@ -15,6 +15,7 @@
 #include "app/game.h"
 #include "core/regular_file.h"
 #include "model/registry.h"
+#include "persistence/save_file.h"
 #include "sim/scenario_file.h"
 #include "sim/scripted_platform.h"
 #include "sim/virtual_start.h"
@@ -99,6 +100,9 @@ TScenarioResult TScenarioRunner::Run() {
 
 void TScenarioRunner::StartProgram(bool musicMissing) {
   platform_ = std::make_unique<TScriptedPlatform>();
+  // The save is the file in the run's own folder, where `file write` and
+  // `expect file` find it.
+  platform_->SetSaves(std::make_unique<TSaveFileStore>(fs::absolute(kSaveFileName).string()));
   platform_->ScriptedMedia().missing = musicMissing;
   // A box of the start-up (the music's error) is shown and closed before the
   // file's first line.

@@ -4,9 +4,11 @@
 // player. One instance serves one scenario file.
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "core/memory_save_store.h"
 #include "core/platform.h"
 #include "sim/virtual_clock.h"
 
@@ -73,6 +75,9 @@ class TScriptedPlatform : public IPlatform {
   int64_t NowMs() override { return clock_.now; }
   void RestartWakeTimer(int64_t periodMs) override;
   IMediaPlayer& Media() override { return media_; }
+  // In memory until given another store (the scenario's folder).
+  ISaveStore& Saves() override { return *saves_; }
+  void SetSaves(std::unique_ptr<ISaveStore> saves) { saves_ = std::move(saves); }
   // The game refused one more nested loop: the file stops there.
   void ModalRefused(const std::string& why) override;
   bool BoxShown(const std::string& text) const override;
@@ -101,6 +106,7 @@ class TScriptedPlatform : public IPlatform {
   NestedLoop nested_;
   TFrontDoor* door_ = nullptr;
   TScriptedMedia media_;
+  std::unique_ptr<ISaveStore> saves_ = std::make_unique<TMemorySaveStore>();
   std::vector<std::unique_ptr<TOpenModal>> modals_;
   TVirtualClock clock_;
   bool terminated_ = false;

@@ -8,6 +8,8 @@ bool PushButton(WidgetKind kind) {
   return kind == WidgetKind::Button || kind == WidgetKind::PictureButton;
 }
 
+}  // namespace
+
 SpokenRole RoleOf(const TWidgetSpec& row, PressWay press) {
   switch (press) {
     case PressWay::Button: return SpokenRole::Button;
@@ -33,8 +35,6 @@ SpokenRole RoleOf(const TWidgetSpec& row, PressWay press) {
   }
   return SpokenRole::Text;
 }
-
-}  // namespace
 
 std::string ShownText(std::string_view caption) {
   std::string text;

@@ -61,6 +61,9 @@ uint32_t TextColor(const TWidgetSpec& row, FontColor color);
 // text or a picture pressed through the game (PressWay::Link, Picture).
 PressWay PressOf(WidgetKind kind, const TControl* control);
 
+// What a screen reader calls the row's control pressed that way.
+SpokenRole RoleOf(const TWidgetSpec& row, PressWay press);
+
 // Whether the control can hold the keyboard focus at all (a usable one):
 // a button, an entry, or whatever the player clicks.
 bool TakesFocus(const TControl& control);

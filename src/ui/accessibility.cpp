@@ -23,6 +23,21 @@ bool KeptFromScreenReaders(const QWidget* w) {
   return row && (row->decoration || view->FoldedIntoItsFigure(w));
 }
 
+// The game's name for the sort of control, as the toolkit says it.
+QAccessible::Role RoleOf(SpokenRole role) {
+  switch (role) {
+    case SpokenRole::Text: return QAccessible::StaticText;
+    case SpokenRole::Button: return QAccessible::Button;
+    case SpokenRole::Link: return QAccessible::Link;
+    case SpokenRole::Picture: return QAccessible::Graphic;
+    case SpokenRole::Pane: return QAccessible::Pane;
+    case SpokenRole::ProgressBar: return QAccessible::ProgressBar;
+    case SpokenRole::Entry: return QAccessible::SpinBox;
+    case SpokenRole::StatusBar: return QAccessible::StatusBar;
+  }
+  return QAccessible::StaticText;
+}
+
 class TAccessibleControl : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   explicit TAccessibleControl(QWidget* w) : QAccessibleWidget(w) {}
@@ -34,17 +49,10 @@ class TAccessibleControl : public QAccessibleWidget, public QAccessibleValueInte
       const TFormView* window = View();
       return window && window->IsDialog() ? QAccessible::Dialog : QAccessible::Window;
     }
-    if (Gauge()) return QAccessible::ProgressBar;
-    if (qobject_cast<QAbstractButton*>(w)) return QAccessible::Button;
     const TFormView* view = View();
-    const TWidgetSpec* row = view ? view->RowOf(w) : nullptr;
-    if (view && view->Pressable(w))
-      // Underlined text to click is a link, as on the browser's pages.
-      return row && row->kind == WidgetKind::Label && row->font.underline ? QAccessible::Link
-                                                                           : QAccessible::Button;
-    if (dynamic_cast<TPictureWidget*>(w)) return QAccessible::Graphic;
-    if (row && row->kind == WidgetKind::Panel) return QAccessible::Pane;
-    if (qobject_cast<QLabel*>(w)) return QAccessible::StaticText;
+    if (const TWidgetSpec* row = view ? view->RowOf(w) : nullptr)
+      return RoleOf(::RoleOf(*row, view->PressOf(w)));
+    if (qobject_cast<QAbstractButton*>(w)) return QAccessible::Button;
     return QAccessibleWidget::role();
   }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The binder: builds a window's widgets from its layout table, mirrors the
-// changes of its model's controls into them and reports the player's clicks,
+// changes of its model's controls into them as the game's view of each
+// control (input/control_view.h) says, and reports the player's clicks,
 // presses, pointer moves, keys, focus and closes to the game's front door
-// (TFrontDoor), which decides what they do. It decides nothing.
+// (TFrontDoor), which decides what they do. It decides nothing. Its parts:
+// form_view.cpp binds, form_view_factory.cpp builds the widgets,
+// form_view_mirror.cpp mirrors the model, form_view_input.cpp reports the
+// input, form_view_spoken.cpp says what a screen reader hears.
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -10,10 +14,11 @@
 #include <functional>
 
 #include "core/control.h"
+#include "input/control_view.h"
+#include "input/front_door.h"
 #include "model/window_tables.h"
 
 class QStatusBar;
-class TFrontDoor;
 
 class TFormView : public QWidget {
  public:
@@ -38,7 +43,9 @@ class TFormView : public QWidget {
   // ("Ваши деньги" of "Ваши деньги 12000"): a screen reader need not meet
   // it on its own.
   bool FoldedIntoItsFigure(const QWidget* widget) const;
-  bool Pressable(const QWidget* widget) const;
+  // How the player presses the widget, where at all (the view's PressOf).
+  PressWay PressOf(const QWidget* widget) const;
+  bool Pressable(const QWidget* widget) const { return PressOf(widget) != PressWay::None; }
   // The table calls the window a dialog.
   bool IsDialog() const { return dialog_; }
   void Press(QWidget* widget);
@@ -65,13 +72,20 @@ class TFormView : public QWidget {
  private:
   QWidget* Create(const TWidgetSpec& w, QWidget* parent);
   void Bind(TControl& control, QWidget* widget, const TWidgetSpec& spec);
+  void BindEntry(TControl& control, class TPercentEdit* entry);
+  // The model's change, mirrored, and said where the view announces it.
+  void Changed(const TControl& control, Prop prop);
   void Apply(const TControl& control, Prop prop);
+  void ShowCaption(QWidget* widget, const TControl& control);
+  void Place(QWidget* widget, const TControl& control);
   bool HandleMouse(QWidget* widget, TControl* control, QEvent* event);
+  void FocusIn(QWidget* widget, TControl* control, Qt::FocusReason why);
+  bool HandleKey(QWidget* widget, TControl* control, class QKeyEvent* event);
   void MoveOnSurfaceUnder(QWidget* widget);
   // Reports an event to the front door through the guard.
   void Report(const std::function<void(TFrontDoor&)>& report);
   void FitToCaption(class QLabel* label);
-  void HoverOnFocus(QWidget* widget, TControl& control);
+  void HoverOnFocus(QWidget* widget, TControl& control, FocusBy by);
   // What a screen reader hears besides the name: the group, the hint, and
   // what the focus shows (the price).
   QString Described(const TWidgetSpec& row, const QStringList& shown) const;
@@ -99,7 +113,6 @@ class TFormView : public QWidget {
   class QFocusFrame* focusFrame_ = nullptr;
   int visibilityListener_ = 0;
   bool dialog_ = false;
-  bool built_ = false;  // changes from here on are the game's, not the start values
   class TNotice* notice_ = nullptr;
   std::function<void()> readFigures_;
 };

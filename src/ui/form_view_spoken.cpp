@@ -13,10 +13,12 @@
 // The keyboard focus on a control that shows something while the pointer
 // rests on it (a shop's item and its price) shows the same; what it showed
 // becomes the control's description, which a screen reader reads with it.
-void TFormView::HoverOnFocus(QWidget* widget, TControl& c) {
+void TFormView::HoverOnFocus(QWidget* widget, TControl& c, FocusBy by) {
   focusHover_ = true;
-  Report([&c](TFrontDoor& door) { door.Focus(c); });
+  Report([&c, by](TFrontDoor& door) { door.Focus(c, by); });
   focusHover_ = false;
+  // The focus a window gave itself showed nothing (the front door's rule).
+  if (by == FocusBy::Window) return;
   QStringList shown;
   for (const TControl* s : shownOnFocus_)
     if (s != &c && widgetOf_.value(s)->isVisible() && !s->Caption().empty())

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Plays the real game by keys alone while Orca reads it, and checks what the
-player hears: from the start, through the hardware and the software shops, to
-the Windows desktop, the browser's job page and the bank.
+player hears: from the start, through the hardware and the software shops
+(and an item out of stock), to the Windows desktop, the browser's job page
+and the bank; then loses the game and answers the game-over question.
 
 Run by orca_play.sh, which starts the virtual screen, the buses, Speech
 Dispatcher (whose output module appends every utterance to $KVARNUS_SPOKEN),
@@ -53,6 +54,13 @@ SAID = {
     "deposit":        ("Положить на счет, % {value} spin button.", ""),
     "figure":         ("{value}", ""),
     "balance":        ("На Вашем счете {balance}", "figures"),
+    # the boxes without an owner, read once they have the focus: the title,
+    # an utterance holding the text, the default button
+    "out of stock":   ("alert Внимание.", ""),
+    "out of stock text": ("Извините у нас эти диски закончились", ""),
+    "game over":      ("alert Game Over.", ""),
+    "game over text": ("В порыве отчаяния вы повесились на шнуре от мышки Хотите попробовать еще раз?", ""),
+    "yes":            ("Да push button.", ""),
 }
 
 MAIN = "Игра Кварнус v 2.34"
@@ -69,6 +77,9 @@ HARDWARE = [('Intel Pentium I "166"', "Процессоры", 1000), ("100 Mb", 
             ("Модем 56К", "Разное", 1000)]
 BACK = {"Модем 56К"}
 SYSTEM = ("Windows 95", "Оперционные системы", 100)
+OUT_OF_STOCK = "Aids"
+# What loses the game at once: 35000 against at most 12000 in cash.
+LOSS = ('Intel Pentium IV "3500"', "Процессоры", 35000)
 JOB_LINK = "Работа"
 JOB = "Работа рассыльщиком почты 1$ вчас"
 
@@ -167,6 +178,9 @@ def fail(message, since=None):
     for i in range(max(0, len(said) - 40), len(said)):
         print(f"{i:4} {said[i]}")
     print(f"--- where the focus is: {focus.describe()}")
+    x_focus = xdotool("getwindowfocus")
+    print("--- the window with the X server's keyboard focus: " +
+          (" ".join(xdotool("getwindowname", x_focus[0])) if x_focus else "none"))
     sys.exit(1)
 
 
@@ -192,6 +206,14 @@ class Focus:
                 if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
                     return window
         return None
+
+    def active_title(self):
+        """The title of the game's active window, or None."""
+        try:
+            window = self._active_window()
+            return window.name if window is not None else None
+        except Exception:  # it went away while it was looked at
+            return None
 
     def _gather(self, window):
         self.window, self.controls = window, []
@@ -240,9 +262,22 @@ def xdotool(*args):
 def give_focus():
     """There is no window manager on the virtual screen: when a window of the
     game closes, nobody hands the keyboard to the one below it. Does what a
-    window manager would: focuses the topmost window of the game shown."""
+    window manager would: keeps the keyboard on the window the game has made
+    active (a box it has just opened included: a focus handed on as the box
+    opened would otherwise leave the keys with the window under it), or else
+    on the topmost window of the game shown. A box the game has not made
+    active is not given the keyboard here."""
     windows = xdotool("search", "--onlyvisible", "--pid", game_pid)
-    if windows and xdotool("getwindowfocus")[:1] not in ([w] for w in windows):
+    if not windows:
+        return
+    now = xdotool("getwindowfocus")[:1]
+    active = focus.active_title()
+    wanted = xdotool("search", "--all", "--onlyvisible", "--pid", game_pid, "--name",
+                     "^%s$" % re.escape(active)) if active else []
+    if len(wanted) == 1:
+        if now != wanted:
+            xdotool("windowfocus", "--sync", wanted[0])
+    elif now not in ([w] for w in windows):
         xdotool("windowfocus", "--sync", windows[-1])
 
 
@@ -262,9 +297,44 @@ def step(title, since):
         print(f"   {line}")
 
 
-def move(back=False):
+def message_box_open():
+    """Whether a box under the game's title is open (a plain message, the
+    error box)."""
+    return bool(xdotool("search", "--all", "--onlyvisible", "--pid", game_pid, "--name",
+                        "^Компьютерная игра Кварнус$"))
+
+
+boxes_closed = 0  # the utterances up to the last box the play closed
+
+
+def close_box(name):
+    """Presses the key that closes the box with the focus and waits until
+    it is gone: a box open after that is one the play did not open."""
+    global boxes_closed
+    since = key(name)
+    deadline = time.monotonic() + SAY_TIMEOUT
+    while message_box_open():
+        if time.monotonic() > deadline:
+            fail(f"{name} did not close the message box", since)
+        time.sleep(0.05)
+    boxes_closed = speech.mark()
+    return since
+
+
+def answer_sound_box():
+    """Without a sound device the music's error box comes once, at a moment
+    of its own in the first seconds, and takes the focus: read to its button
+    and answered with Return, it gives the focus back."""
+    i, _ = heard("sound box", boxes_closed)
+    heard("box button", i)
+    close_box("Return")
+
+
+def move(back=False, retry=True):
     """Tab (or Shift+Tab): gives the index where Orca reads the control the
     focus has moved to, and its name."""
+    if message_box_open():
+        answer_sound_box()
     # Where the focus is before the key: once the window has it back (the
     # focus it restores is not the one the Tab moves to).
     give_focus()
@@ -278,6 +348,8 @@ def move(back=False):
         if now is not None and now != before:
             break
         if time.monotonic() > deadline:
+            if retry and message_box_open():  # it came with the key
+                return move(back, retry=False)
             fail(f"{'Shift+' if back else ''}Tab did not move the focus", since)
         time.sleep(0.05)
     name = now.name
@@ -303,7 +375,7 @@ def tab_to(name, back=False):
 def answer_box(since):
     """Waits for a message box's OK button to be read and presses Return."""
     heard("box button", since)
-    return key("Return")
+    return close_box("Return")
 
 
 def cash_after(since, expected):
@@ -438,9 +510,62 @@ def buy_computer():
     name, group, price = SYSTEM
     cash = buy(name, group, price, cash, said="soft item", defect_twice=False)
     step(f"bought {name}: cash {cash}", since)
+    since = speech.mark()
+    out_of_stock()
+    step("an item out of stock: the warning read and answered by Return", since)
     since = close_shop()
     step("the software shop closes", since)
     return cash
+
+
+def answer(box, text, button, since):
+    """Waits for a box without an owner to be read, as it takes the focus:
+    its title, its text, its default button; then presses Return. Gives
+    the index of the first utterance after the key."""
+    i, _ = heard(box, since)
+    j, _ = heard(button, i)
+    if not any(phrase(text).search(t) for t in transcript(i + 1, j)):
+        fail(f"the box's text was not read: {described(text)}", i)
+    return key("Return")
+
+
+def out_of_stock():
+    """Space on "Aids", which is never in stock: the warning takes the focus
+    and is read, Return closes it, and the focus is back on the item, which
+    Return did not press again (no second warning)."""
+    tab_to(OUT_OF_STOCK)
+    since = answer("out of stock", "out of stock text", "box button", key("space"))
+    heard("button", since, name=OUT_OF_STOCK)
+    if any(phrase("out of stock").fullmatch(t) for t in transcript(since)):
+        fail("the warning came again: Return pressed the item behind it", since)
+
+
+def lose():
+    """The dearest processor leaves the cash far below -1000: the clock's
+    next tick asks whether to try again. The question takes the focus and is
+    read; Return answers "Да", a new game, and the focus is back in the shop
+    on the item, not bought a second time."""
+    name, group, price = LOSS
+    since = open_shop(HARD, HARD, speech.mark())
+    since = tab_to(name)
+    heard("item", since, group=group, price=price)
+    since = key("space")
+    i, _ = speech.wait(f"after buying: {described('defect')} or {described('game over')}",
+                       lambda t: phrase("defect").fullmatch(t) or
+                       phrase("game over").fullmatch(t), since)
+    if phrase("defect").fullmatch(speech.said[i]):
+        heard("defect ok", i)
+        i = key("Return")
+    step(f"bought {name}", since)
+    since = answer("game over", "game over text", "yes", i)
+    cash_after(since, START_CASH)
+    heard("button", since, name=name)
+    step("the game-over question read and answered by Return: a new game", i)
+    cash, mood, since = status()
+    if cash != START_CASH or mood < 95:
+        fail(f"after the answer F2 says cash {cash}, mood {mood}", since)
+    since = close_shop()
+    step("the hardware shop closes", since)
 
 
 def desktop():
@@ -468,7 +593,7 @@ def desktop():
     since = key("space")
     i, _ = heard("hired", since)
     heard("box button", i)
-    since = key("Escape")
+    since = close_box("Escape")
     step("hired; Escape closes the message", i)
 
     # The wage comes to the account every second: a bank still empty is
@@ -504,6 +629,7 @@ def main_flow():
 
     buy_computer()
     desktop()
+    lose()
     print(f"played by keys under Orca in {time.monotonic() - started:.0f} s")
 
 

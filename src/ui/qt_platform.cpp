@@ -76,6 +76,14 @@ void TQtPlatform::Guarded(const std::function<void()>& handler) {
 
 void TQtPlatform::ModalRefused(const std::string&) { QApplication::beep(); }
 
+bool TQtPlatform::BoxShown(const std::string& text) const {
+  const QString wanted = QString::fromStdString(text);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->text() == wanted)
+      return true;
+  return false;
+}
+
 QWidget* TQtPlatform::ActiveView() const {
   if (QWidget* w = QApplication::activeModalWidget()) return w;
   if (QWidget* w = QApplication::activeWindow()) return w;

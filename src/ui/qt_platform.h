@@ -50,6 +50,8 @@ class TQtPlatform : public IPlatform {
   ISaveStore& Saves() override { return saves_; }
 
   void ModalRefused(const std::string& why) override;
+  // A box answered hides at once, though its loop may wait under another.
+  bool BoxShown(const std::string& text) const override;
 
   // Runs a handler of the game, sending what it throws to the error box.
   void Guarded(const std::function<void()>& handler);

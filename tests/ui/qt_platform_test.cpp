@@ -1,7 +1,8 @@
 // The desktop's platform: the clock list wakes on inside a box that one of
 // its own wakes opened (the virus's message, the music's error, the
 // game-over question), as time passes in every modal loop on the driver's
-// virtual time; and a box shows its text as it stands.
+// virtual time; a box answered is no longer shown, though its loop waits
+// under one opened above it; and a box shows its text as it stands.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -83,4 +84,27 @@ TEST(QtPlatform, ABoxShowsItsTextAsItStands) {
     EXPECT_EQ(shown.toStdString(), text);
     EXPECT_EQ(format, Qt::PlainText);
   }
+}
+
+TEST(QtPlatform, ABoxAnsweredUnderAnotherLoopIsNoLongerShown) {
+  TQtPlatform platform(nullptr);
+  platform.RouteBoxesThrough(platform);
+  const std::string question = "Game over. Ещё раз?";
+  bool shownWhileOpen = false;
+  bool shownOnceAnswered = true;
+  // Inside the question's loop a loop of its own opens (a window shown
+  // modally under the question); the question is answered from there.
+  QTimer::singleShot(0, [&] {
+    shownWhileOpen = platform.BoxShown(question);
+    QEventLoop above;
+    QTimer::singleShot(0, [&] {
+      if (QMessageBox* box = OpenBox()) box->button(QMessageBox::Yes)->click();
+      shownOnceAnswered = platform.BoxShown(question);
+      above.quit();
+    });
+    above.exec();
+  });
+  EXPECT_TRUE(platform.AskYesNo(question, "Game Over"));
+  EXPECT_TRUE(shownWhileOpen);
+  EXPECT_FALSE(shownOnceAnswered);
 }

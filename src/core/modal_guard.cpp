@@ -7,7 +7,7 @@
 bool TModalGuard::AlreadyOpen(const TOpen& entry) const {
   if (std::find(open_.begin(), open_.end(), entry) == open_.end()) return false;
   // A window stays open until its loop ends; a box, until it is answered.
-  return entry.kind == Kind::Window || inner_.BoxShown(entry.text);
+  return !entry.box || inner_.BoxShown(entry.text);
 }
 
 template <typename Show>
@@ -29,27 +29,27 @@ bool TModalGuard::Enter(TOpen entry, Show show) {
 }
 
 void TModalGuard::ShowMessage(const std::string& text) {
-  Enter({Kind::Message, text, {}, nullptr}, [&] { inner_.ShowMessage(text); });
+  Enter({BoxKind::Message, text, {}, nullptr}, [&] { inner_.ShowMessage(text); });
 }
 
 void TModalGuard::ShowWarning(const std::string& text, const std::string& title) {
-  Enter({Kind::Warning, text, title, nullptr}, [&] { inner_.ShowWarning(text, title); });
+  Enter({BoxKind::Warning, text, title, nullptr}, [&] { inner_.ShowWarning(text, title); });
 }
 
 std::optional<bool> TModalGuard::Ask(const std::string& text, const std::string& caption) {
   bool yes = false;
-  if (!Enter({Kind::Question, text, caption, nullptr}, [&] { yes = inner_.AskYesNo(text, caption); }))
+  if (!Enter({BoxKind::Question, text, caption, nullptr}, [&] { yes = inner_.AskYesNo(text, caption); }))
     return std::nullopt;
   return yes;
 }
 
 void TModalGuard::ShowError(const std::string& text) {
-  Enter({Kind::Error, text, {}, nullptr}, [&] { inner_.ShowError(text); });
+  Enter({BoxKind::Error, text, {}, nullptr}, [&] { inner_.ShowError(text); });
 }
 
 bool TModalGuard::ShowModal(TWindow& window) {
   bool shown = false;
-  const bool entered = Enter({Kind::Window, {}, {}, &window}, [&] {
+  const bool entered = Enter({std::nullopt, {}, {}, &window}, [&] {
     window.SetShownModally(true);
     // The showing ends the same way however the loop is left.
     struct TEnd {
@@ -66,15 +66,17 @@ bool TModalGuard::ShowModal(TWindow& window) {
 
 bool TModalGuard::Accepts(const TWindow& window) const {
   for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
-    switch (it->kind) {
-      case Kind::Warning:
-      case Kind::Question: continue;
-      case Kind::Message:
-      case Kind::Error: return false;
-      case Kind::Window:
-        if (!it->window->Visible()) continue;
-        return it->window == &window;
+    if (it->box) {
+      if (HasOwner(*it->box)) return false;
+      continue;
     }
+    if (it->window->Visible()) return it->window == &window;
   }
   return true;
+}
+
+TWindow* TModalGuard::TopModalWindow() const {
+  for (auto it = open_.rbegin(); it != open_.rend(); ++it)
+    if (!it->box && it->window->Visible()) return it->window;
+  return nullptr;
 }

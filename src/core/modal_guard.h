@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/boxes.h"
 #include "core/platform.h"
 
 class TModalGuard : public IPlatform {
@@ -58,14 +59,15 @@ class TModalGuard : public IPlatform {
   // error box), and not behind the topmost window shown modally. The warning
   // and the game-over question have no owner and leave the windows usable.
   bool Accepts(const TWindow& window) const;
+  // The topmost window shown modally that is still shown, or null.
+  TWindow* TopModalWindow() const;
 
  private:
-  enum class Kind { Message, Warning, Question, Error, Window };
   struct TOpen {
-    Kind kind;
+    std::optional<BoxKind> box;  // none: a window shown modally
     std::string text;
     std::string title;
-    const TWindow* window;
+    TWindow* window;
     bool operator==(const TOpen&) const = default;
   };
   // Whether the same box or window is open already.

@@ -8,12 +8,12 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "core/boxes.h"
 #include "core/clock_list.h"
+#include "core/guarded.h"
 #include "core/control.h"
 #include "ui/focus_return.h"
 #include "ui/form_view.h"
-
-const char* const kApplicationTitle = "Компьютерная игра Кварнус";
 
 namespace {
 
@@ -66,13 +66,7 @@ void TQtPlatform::RestartWakeTimer(int64_t periodMs) {
   if (clocks_) wake_.start(static_cast<int>(periodMs));
 }
 
-void TQtPlatform::Guarded(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& e) {
-    boxes_->ShowError(e.what());
-  }
-}
+void TQtPlatform::Guarded(const std::function<void()>& handler) { RunGuarded(*boxes_, handler); }
 
 void TQtPlatform::ModalRefused(const std::string&) { QApplication::beep(); }
 
@@ -119,50 +113,53 @@ int Run(QMessageBox& box, QMessageBox::StandardButton byDefault) {
   return answer;
 }
 
-// A box over the active window, which takes no input while it is open.
-int RunOwned(QMessageBox& box, QMessageBox::StandardButton byDefault) {
-  box.setWindowModality(Qt::ApplicationModal);
+// A box with an owner stands over the active window, which takes no input
+// while it is open. A box without one leaves the game's windows usable; over
+// a window that is open modally, though, the toolkit takes no input for a
+// window outside it: the box goes with that window, still without modality.
+int Run(QMessageBox& box, BoxKind kind, QMessageBox::StandardButton byDefault) {
+  if (HasOwner(kind)) {
+    box.setWindowModality(Qt::ApplicationModal);
+  } else {
+    if (QWidget* modal = QApplication::activeModalWidget()) box.setParent(modal, box.windowFlags());
+    box.setWindowModality(Qt::NonModal);
+  }
   return Run(box, byDefault);
 }
 
-// A box without an owner window: the game's windows stay usable. Over a
-// window that is open modally, though, the toolkit takes no input for a
-// window outside it: the box goes with that window, still without modality.
-int RunOwnerless(QMessageBox& box, QMessageBox::StandardButton byDefault) {
-  if (QWidget* modal = QApplication::activeModalWidget()) box.setParent(modal, box.windowFlags());
-  box.setWindowModality(Qt::NonModal);
-  return Run(box, byDefault);
+QString Title(BoxKind kind, const std::string& title) {
+  return QString::fromStdString(BoxTitle(kind, title));
 }
 }  // namespace
 
 void TQtPlatform::ShowMessage(const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, QString::fromStdString(text),
+  QMessageBox box(QMessageBox::NoIcon, Title(BoxKind::Message, {}), QString::fromStdString(text),
                   QMessageBox::Ok, ActiveView());
   PlainBox(box);
-  RunOwned(box, QMessageBox::Ok);
+  Run(box, BoxKind::Message, QMessageBox::Ok);
 }
 
 void TQtPlatform::ShowWarning(const std::string& text, const std::string& title) {
-  QMessageBox box(QMessageBox::Warning, QString::fromStdString(title),
+  QMessageBox box(QMessageBox::Warning, Title(BoxKind::Warning, title),
                   QString::fromStdString(text), QMessageBox::Ok);
   PlainBox(box);
-  RunOwnerless(box, QMessageBox::Ok);
+  Run(box, BoxKind::Warning, QMessageBox::Ok);
 }
 
 bool TQtPlatform::AskYesNo(const std::string& text, const std::string& caption) {
-  QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
+  QMessageBox box(QMessageBox::Critical, Title(BoxKind::Question, caption),
                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No);
   box.setObjectName("GameOverBox");
   PlainBox(box);
-  return RunOwnerless(box, QMessageBox::Yes) == QMessageBox::Yes;
+  return Run(box, BoxKind::Question, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void TQtPlatform::ShowError(const std::string& text) {
-  QMessageBox box(QMessageBox::Critical, kApplicationTitle, QString::fromStdString(text),
+  QMessageBox box(QMessageBox::Critical, Title(BoxKind::Error, {}), QString::fromStdString(text),
                   QMessageBox::Ok, ActiveView());
   box.setObjectName("ErrorBox");
   PlainBox(box);
-  RunOwned(box, QMessageBox::Ok);
+  Run(box, BoxKind::Error, QMessageBox::Ok);
 }
 
 bool TQtPlatform::ShowModal(TWindow& window) {

@@ -74,6 +74,3 @@ class TQtPlatform : public IPlatform {
   std::function<void(int64_t)> wakeReport_;
   std::function<TFormView*(TWindow*)> viewMaker_;
 };
-
-// The application's title, shown on boxes and in the task bar.
-extern const char* const kApplicationTitle;

@@ -44,6 +44,7 @@ struct TRunResult {
 TRunResult RunOnce(int hours) {
   TScriptedPlatform platform;
   TRunResult result;
+  TGame* running = nullptr;  // once the start-up is over
   // Nothing here should open a box or a modal window; if something does, it
   // is answered at once (Yes, OK, closed) and counted.
   platform.SetNestedLoop([&](const std::function<bool()>& done) {
@@ -52,7 +53,7 @@ TRunResult RunOnce(int hours) {
       if (TOpenModal* box = platform.TopBox()) {
         box->yes = true;
         box->closed = true;
-      } else if (TWindow* window = platform.TopModalWindow()) {
+      } else if (TWindow* window = running ? running->Modals.TopModalWindow() : nullptr) {
         window->SetVisible(false);
       } else {
         throw std::runtime_error("a modal loop with nothing to close");
@@ -61,6 +62,7 @@ TRunResult RunOnce(int hours) {
   });
   std::unique_ptr<TGame> program = StartOnVirtualTime(platform);
   TGame& game = *program;
+  running = &game;
   game.GameState.Mood = 1000000000;
 
   TfrmMain& main = *game.frmMain;

@@ -160,7 +160,7 @@ void TScenarioRunner::Execute(const std::vector<TToken>& t) {
   if (cmd == "close") {
     Arity(t, 2, 2);
     TWindow& w = WindowArg(t[1].text);
-    return Deliver(game_->Input.Close(w), w, t[1].text);
+    return Deliver(game_->Input.Close(w), w, nullptr);
   }
   if (cmd == "set") return Set(t);
   if (cmd == "music") {
@@ -194,14 +194,8 @@ TControl& TScenarioRunner::ControlArg(const std::string& path, TWindow** window)
   return *c;
 }
 
-void TScenarioRunner::Deliver(Refusal refusal, const TWindow& window, const std::string& path) {
-  switch (refusal) {
-    case Refusal::None: return;
-    case Refusal::WindowNotShown:
-    case Refusal::BehindModal:
-    case Refusal::NoCloseBox: Fail(TFrontDoor::Describe(refusal, window.Name()));
-    default: Fail(TFrontDoor::Describe(refusal, path));
-  }
+void TScenarioRunner::Deliver(Refusal refusal, const TWindow& window, const TControl* control) {
+  if (refusal != Refusal::None) Fail(TFrontDoor::Describe(refusal, window, control));
 }
 
 void TScenarioRunner::Click(const std::vector<TToken>& t) {
@@ -211,8 +205,8 @@ void TScenarioRunner::Click(const std::vector<TToken>& t) {
   TWindow* w = nullptr;
   TControl& c = ControlArg(t[1].text, &w);
   TFrontDoor& door = game_->Input;
-  Deliver(door.MouseDown(c, right ? MouseButton::Right : MouseButton::Left), *w, t[1].text);
-  if (!right) Deliver(door.Click(c), *w, t[1].text);
+  Deliver(door.MouseDown(c, right ? MouseButton::Right : MouseButton::Left), *w, &c);
+  if (!right) Deliver(door.Click(c), *w, &c);
 }
 
 void TScenarioRunner::Move(const std::vector<TToken>& t) {
@@ -220,11 +214,11 @@ void TScenarioRunner::Move(const std::vector<TToken>& t) {
   const std::string& path = t[1].text;
   if (path.find('.') == std::string::npos) {
     TWindow& w = WindowArg(path);
-    return Deliver(game_->Input.Move(w), w, path);
+    return Deliver(game_->Input.Move(w), w, nullptr);
   }
   TWindow* w = nullptr;
   TControl& c = ControlArg(path, &w);
-  Deliver(game_->Input.Move(c), *w, path);
+  Deliver(game_->Input.Move(c), *w, &c);
 }
 
 void TScenarioRunner::Key(const std::vector<TToken>& t, bool down) {
@@ -233,14 +227,14 @@ void TScenarioRunner::Key(const std::vector<TToken>& t, bool down) {
   TControl& c = ControlArg(t[1].text, &w);
   auto key = ParseKey(t[2].text);
   if (!key || t[2].quoted) Fail("unknown key: " + t[2].text);
-  Deliver(game_->Input.Key(*w, &c, *key, down), *w, t[1].text);
+  Deliver(game_->Input.Key(*w, &c, *key, down), *w, &c);
 }
 
 void TScenarioRunner::Focus(const std::vector<TToken>& t) {
   Arity(t, 2, 2);
   TWindow* w = nullptr;
   TControl& c = ControlArg(t[1].text, &w);
-  Deliver(game_->Input.Focus(c), *w, t[1].text);
+  Deliver(game_->Input.Focus(c), *w, &c);
 }
 
 void TScenarioRunner::Type(const std::vector<TToken>& t) {
@@ -248,7 +242,7 @@ void TScenarioRunner::Type(const std::vector<TToken>& t) {
   TWindow* w = nullptr;
   TControl& c = ControlArg(t[1].text, &w);
   if (!t[2].quoted) Fail("the typed text must be quoted");
-  Deliver(game_->Input.Type(c, t[2].text), *w, t[1].text);
+  Deliver(game_->Input.Type(c, t[2].text), *w, &c);
 }
 
 void TScenarioRunner::Answer(const std::string& button) {
@@ -324,7 +318,7 @@ void TScenarioRunner::Expect(const std::vector<TToken>& t) {
   if (what == "modal") {
     Arity(t, 3, 3);
     if (t[2].text != "none") WindowArg(t[2].text);
-    TWindow* top = platform_->TopModalWindow();
+    TWindow* top = game_->Modals.TopModalWindow();
     return Check("modal", t[2].text, top ? top->Name() : "none");
   }
   if (what == "file") {

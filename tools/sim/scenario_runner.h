@@ -61,8 +61,9 @@ class TScenarioRunner {
 
   TWindow& WindowArg(const std::string& name);
   TControl& ControlArg(const std::string& path, TWindow** window);
-  // Stops the file when the front door did not deliver the event.
-  void Deliver(Refusal refusal, const TWindow& window, const std::string& path);
+  // Stops the file when the front door did not deliver the event, with the
+  // refusal in words naming the control (null: the window).
+  void Deliver(Refusal refusal, const TWindow& window, const TControl* control);
   void Check(const std::string& path, const std::string& expected, const std::string& got);
   [[noreturn]] void Fail(const std::string& message);
 

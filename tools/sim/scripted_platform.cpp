@@ -112,9 +112,3 @@ TOpenModal* TScriptedPlatform::TopBox() const {
     if ((*it)->IsBox() && !(*it)->closed) return it->get();
   return nullptr;
 }
-
-TWindow* TScriptedPlatform::TopModalWindow() const {
-  for (auto it = modals_.rbegin(); it != modals_.rend(); ++it)
-    if (!(*it)->IsBox() && (*it)->window->Visible()) return (*it)->window;
-  return nullptr;
-}

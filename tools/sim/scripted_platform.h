@@ -25,8 +25,6 @@ struct TOpenModal {
   bool yes = false;
 
   bool IsBox() const { return kind != Kind::Window; }
-  // Boxes without an owner window leave the windows behind them usable.
-  bool Ownerless() const { return kind == Kind::Warning || kind == Kind::Question; }
 };
 
 class TScriptedMedia : public IMediaPlayer {
@@ -87,10 +85,9 @@ class TScriptedPlatform : public IPlatform {
   // time once the modal is closed.
   void Wait(int64_t ms);
 
-  // The topmost box still open, or null.
+  // The topmost box still open, or null. (The topmost window shown modally
+  // is the game's guard's: TModalGuard::TopModalWindow.)
   TOpenModal* TopBox() const;
-  // The topmost modal window still shown, or null.
-  TWindow* TopModalWindow() const;
   const std::vector<std::unique_ptr<TOpenModal>>& Modals() const { return modals_; }
 
   bool Terminated() const { return terminated_; }

@@ -228,7 +228,7 @@ void TSoakCommands::Choose(std::vector<TToken>& t) {
     const uint64_t r = random_.Below(100);
     if (r < 88 || reachable.empty()) return Answer(*front, t);
     if (r < 96) return Wait(t);
-    TWindow* modal = platform_->TopModalWindow();
+    TWindow* modal = game_->Modals.TopModalWindow();
     return EventOn(reachable, modal, t);
   }
   EventOn(reachable, front ? front->window : nullptr, t);

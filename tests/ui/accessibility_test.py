@@ -63,6 +63,11 @@ def actions(acc):
     return [action.getName(i) for i in range(action.nActions)]
 
 
+# The longest the music's error box may take to come: the open's bound and
+# the next tick of the clock that tries it.
+MUSIC_ERROR_WITHIN = 7.0
+
+
 def wait_for(what, probe, timeout=10.0):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -225,12 +230,21 @@ def buy_computer(app, main):
 
 def main_flow():
     app = the_game()
-    # Without a sound device the music's error box comes first.
+
     def main_shown():
         answer_alerts(app)
         return next((w for w in top_levels(app, pyatspi.ROLE_FRAME) if w.name == MAIN), None)
     main = wait_for("the main window", main_shown, 30)
-    answer_alerts(app)
+    # Without a sound device the music's error box comes once the device has
+    # been tried, off the game's thread and bounded (4 s): the play starts
+    # once it has been answered, or once it can no longer come.
+    music_deadline = time.monotonic() + MUSIC_ERROR_WITHIN
+    while time.monotonic() < music_deadline:
+        texts = answer_alerts(app)
+        if texts:
+            print(f"the music's box: {texts}")
+            break
+        time.sleep(0.1)
     check_named(main)
 
     money, feeling = cash(main), mood(main)

@@ -183,7 +183,7 @@ EMSCRIPTEN_KEEPALIVE const char* kv_test_refusals() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kv_test_modal() {
-  TWindow* top = session ? session->platform.TopModalWindow() : nullptr;
+  TWindow* top = session && session->game ? session->game->Modals.TopModalWindow() : nullptr;
   return Answer(top ? top->Name() : "none");
 }
 

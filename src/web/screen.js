@@ -96,12 +96,6 @@ function setPicture(img, name, width, height, frame) {
   img.srcset = `pictures/${found.stem}${f}@2x.png 2x`;
 }
 
-function textColour(row, fontcolor) {
-  if (fontcolor === 'red') return '#ff0000';
-  if (fontcolor === 'black') return '#000000';
-  return row.color !== undefined ? hex(row.color) : '#000000';
-}
-
 function shownCaption(caption) {
   return caption.replace(/\r\n/g, '\n');
 }
@@ -194,12 +188,12 @@ function makeControl(win, row, parentEl) {
   if (row.hand) s.cursor = 'pointer';
   if (row.help) s.cursor = 'help';
   if (row.hint) el.dataset.hint = row.hint;
-  const focusable = row.kind === 'button' || row.kind === 'picturebutton' ||
-                    (row.pressable && row.kind !== 'panel' && row.kind !== 'spinedit' &&
-                     row.kind !== 'statusbar');
-  if (focusable && row.kind !== 'button' && row.kind !== 'picturebutton') {
+  // Whether it takes the focus and how it is pressed, as the game's view
+  // says; an entry's focus is its input's.
+  const focusable = row.focusable && row.kind !== 'spinedit';
+  if (row.press === 'link' || row.press === 'picture') {
     el.tabIndex = 0;
-    el.setAttribute('role', row.kind === 'picture' ? 'button' : 'link');
+    el.setAttribute('role', row.role === 'link' ? 'link' : 'button');
     el.classList.add('kv-pressable');
   }
   const control = { el, row, focusable, fontcolor: row.fontcolor || 'windowtext',
@@ -208,7 +202,7 @@ function makeControl(win, row, parentEl) {
   applyCaption(win, control, row.caption || '');
   applyVisible(control, !row.hidden);
   applyEnabled(control, !row.disabled);
-  applyColour(control, control.fontcolor);
+  applyColour(control, control.fontcolor, row.rgb);
   if (row.kind === 'gauge' || row.kind === 'progressbar') applyPosition(control, row.position | 0);
   if (row.kind === 'spinedit') applyValue(control, row.value | 0);
   applyName(control);
@@ -300,11 +294,12 @@ function applyEnabled(control, on) {
   if (input) input.readOnly = !on;
 }
 
-function applyColour(control, name) {
+// The model's font colour by name, and as the game's view resolves it.
+function applyColour(control, name, rgb) {
   control.fontcolor = name;
   control.el.dataset.fontcolor = name;
   const k = control.row.kind;
-  if (k !== 'gauge' && k !== 'progressbar') control.el.style.color = textColour(control.row, name);
+  if (k !== 'gauge' && k !== 'progressbar') control.el.style.color = hex(rgb);
 }
 
 function applyPosition(control, position) {
@@ -387,7 +382,7 @@ kvScreen.changed = function (winName, ctlName, prop, value, text) {
     case 'caption': applyCaption(win, control, text); break;
     case 'left': control.el.style.left = value + 'px'; break;
     case 'top': control.el.style.top = value + 'px'; break;
-    case 'fontcolor': applyColour(control, text); break;
+    case 'fontcolor': applyColour(control, text, value); break;
     case 'position': applyPosition(control, value); break;
     case 'value': applyValue(control, value); break;
   }

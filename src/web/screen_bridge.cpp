@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "core/control.h"
+#include "input/control_view.h"
 #include "model/registry.h"
 #include "model/spoken_names.h"
 #include "web/page.h"
@@ -33,7 +34,12 @@ void ShowInPage(const TFormSpec& table, TWindow& window) {
         break;
       case Prop::Left: value = c.Left(); break;
       case Prop::Top: value = c.Top(); break;
-      case Prop::FontColor: text = ColorName(static_cast<int64_t>(c.Color())); break;
+      case Prop::FontColor:
+        // The colour as the view resolves it, with its name for the tests.
+        for (const TWidgetSpec& row : table.widgets)
+          if (c.Name() == row.name) value = static_cast<int32_t>(TextColor(row, c.Color()));
+        text = ColorName(static_cast<int64_t>(c.Color()));
+        break;
       case Prop::Position: value = c.Position(); break;
       case Prop::Value: value = c.Value(); break;
     }

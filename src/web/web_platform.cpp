@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/game.h"
+#include "core/guarded.h"
 #include "core/window_timer.h"
 #include "model/frm_main.h"
 #include "web/page.h"
@@ -34,12 +35,8 @@ void TWebPlatform::SetSideTimer(int64_t intervalMs, std::function<void()> tick) 
 }
 
 void TWebPlatform::Guarded(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& e) {
-    if (game_) game_->Platform.ShowError(e.what());
-    else ShowError(e.what());
-  }
+  // Once the game exists, its error box goes through the game's guard.
+  RunGuarded(game_ ? game_->Platform : *this, handler);
 }
 
 void TWebPlatform::Post(TPageEvent event) {
@@ -161,11 +158,8 @@ void TWebPlatform::Deliver(const TPageEvent& e) {
       default: break;
     }
   });
-  if (refusal == Refusal::None) return;
-  const bool ofWindow = refusal == Refusal::WindowNotShown || refusal == Refusal::BehindModal ||
-                        refusal == Refusal::NoCloseBox || !e.control;
-  refusals_.push_back(TFrontDoor::Describe(
-      refusal, ofWindow ? e.window->Name() : e.window->Name() + "." + e.control->Name()));
+  if (refusal != Refusal::None)
+    refusals_.push_back(TFrontDoor::Describe(refusal, *e.window, e.control));
 }
 
 bool TWebPlatform::RunBox(TPageBox::Kind kind, const std::string& text, const std::string& title) {
@@ -210,12 +204,6 @@ bool TWebPlatform::ShowModal(TWindow& window) {
   page::WindowModal(window, 0);
   if (ended_) window.SetVisible(false);
   return true;
-}
-
-TWindow* TWebPlatform::TopModalWindow() const {
-  for (auto it = modals_.rbegin(); it != modals_.rend(); ++it)
-    if ((*it)->Visible()) return *it;
-  return nullptr;
 }
 
 void TWebPlatform::Terminate() {

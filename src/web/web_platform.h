@@ -88,7 +88,6 @@ class TWebPlatform : public IPlatform {
   bool Settled() const { return queue_.empty() && waiting_; }
   // What the front door refused since the last call (the driver's words).
   std::vector<std::string> TakeRefusals();
-  TWindow* TopModalWindow() const;
 
  private:
   bool RunBox(TPageBox::Kind kind, const std::string& text, const std::string& title);

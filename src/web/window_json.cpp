@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/control.h"
+#include "input/control_view.h"
 #include "model/registry.h"
 #include "model/spoken_names.h"
 
@@ -109,6 +110,14 @@ void Row(std::string& out, const TFormSpec& table, const TWidgetSpec& w, const T
   j.Flag("decoration", w.decoration);
   j.Flag("figure", w.figure);
   j.Flag("announced", w.announced);
+  // The game's view of the control, resolved: the page draws it as it says.
+  const TControlView view = ViewOf(table, w, c);
+  j.Text("text", view.text);
+  j.Number("rgb", view.color);
+  j.Flag("focusable", view.takesFocus);
+  j.Text("press", PressWayName(view.press));
+  j.Text("role", SpokenRoleName(view.role));
+  j.Text("cursor", CursorName(view.cursor));
   if (c) {
     j.Flag("bound", true);
     j.Flag("pressable", c->OnClick != nullptr || c->OnMouseDown != nullptr);

@@ -55,6 +55,7 @@ TSettingsPtr NewSettings() {
   // with its loudest sample about 2.4 dB below full scale. Set here, the
   // sound card and the offline render play at the same level.
   fluid_settings_setnum(settings.get(), "synth.gain", kSynthGain);
+  fluid_settings_setint(settings.get(), "synth.polyphony", kSynthPolyphony);
   return settings;
 }
 

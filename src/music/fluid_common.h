@@ -32,6 +32,11 @@ std::string SynthErrors();
 // The synthesiser's output gain, the music's loudness; every synthesiser the
 // game makes, for the sound card or into memory, gets its settings here.
 inline constexpr double kSynthGain = 0.9;
+// The most voices sounding at once. Each costs the audio thread about as much
+// as the rest of the synthesiser: FluidSynth's own 256, all in use (a file
+// that strikes a note a millisecond), took 7% of a core; 64 take 2%. The
+// game's tune sounds 22 at its fullest.
+inline constexpr int kSynthPolyphony = 64;
 TSettingsPtr NewSettings();
 TSynthPtr NewSynth(fluid_settings_t* settings);
 void LoadSoundFont(fluid_synth_t* synth, const std::string& path);

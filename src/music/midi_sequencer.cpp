@@ -86,25 +86,36 @@ void TMidiSequencer::Send(fluid_synth_t* synth, const TMidiEvent& event) {
   }
 }
 
+int TMidiSequencer::Played(int frames) {
+  credit_ = std::min(kEventBurst, credit_ + frames * kEventsPerSecond / sampleRate_);
+  return frames;
+}
+
 int TMidiSequencer::Step(fluid_synth_t* synth, int frames) {
   TakeRewind(synth);
-  if (frames <= 0 || ended_ || !playing_.load(std::memory_order_acquire)) return std::max(frames, 0);
+  if (frames <= 0) return 0;
+  if (ended_ || !playing_.load(std::memory_order_acquire)) return Played(frames);
 
   const std::vector<TMidiEvent>& events = sequence_.Events;
-  while (next_ < events.size() && SampleOf(events[next_].Tick) <= double(sample_)) {
+  while (next_ < events.size() && credit_ >= 1 && SampleOf(events[next_].Tick) <= double(sample_)) {
     Send(synth, events[next_++]);
+    credit_ -= 1;
+    ++sent_;
   }
   const auto endTick = static_cast<uint32_t>(sequence_.LengthTicks);
   if (next_ == events.size() && SampleOf(endTick) <= double(sample_)) {
     ended_ = true;
     position_.store(sequence_.LengthTicks, std::memory_order_release);
-    return frames;
+    return Played(frames);
   }
   // Up to the next event or the end mark, whichever comes first.
   const uint32_t nextTick = next_ < events.size() ? events[next_].Tick : endTick;
-  const double until = std::ceil(SampleOf(nextTick)) - double(sample_);
+  double until = std::ceil(SampleOf(nextTick)) - double(sample_);
+  // An event held back goes out once there is credit for it.
+  if (credit_ < 1) until = std::max(until, std::ceil((1 - credit_) * sampleRate_ / kEventsPerSecond));
   const int count = static_cast<int>(std::clamp(until, double(std::min(kStepFrames, frames)), double(frames)));
   sample_ += count;
+  Played(count);
   // Short of the end until the events at the end mark have gone out.
   const int64_t last = std::max<int64_t>(sequence_.LengthTicks - 1, 0);
   position_.store(std::min(TickAt(sample_), last), std::memory_order_release);

@@ -5,6 +5,14 @@
 //
 // The game's thread only asks (Play, Position, Length); the thread that pulls
 // the sound owns the place in the piece. They share nothing but atomics.
+//
+// What the sequencer sends is bounded by the sound it plays, whatever the
+// file says: at most kEventBurst events at one instant and kEventsPerSecond
+// a second of sound on average; the rest wait their turn. A file may put a
+// whole two megabytes of notes at tick 0, a piece of no length that the game
+// starts again every second: sent in one go, it kept a core busy for as long
+// as the game ran. The game's own tune sends two dozen at its busiest instant
+// and fifty in its busiest second, and is never held back.
 #include <atomic>
 #include <cstdint>
 
@@ -46,10 +54,18 @@ class TMidiSequencer {
     return FLUID_OK;
   }
 
+  // Events (channel messages and tempo changes) sent since the start, for
+  // the thread that pulls the sound.
+  uint64_t EventsSent() const { return sent_; }
+
   static constexpr int kStepFrames = 64;
+  static constexpr double kEventBurst = 256;
+  static constexpr double kEventsPerSecond = 1000;
 
  private:
   void TakeRewind(fluid_synth_t* synth);
+  // Counts `frames` of sound played towards the credit; returns them.
+  int Played(int frames);
   void Send(fluid_synth_t* synth, const TMidiEvent& event);
   double SampleOf(uint32_t tick) const;
   int64_t TickAt(int64_t sample) const;
@@ -74,6 +90,11 @@ class TMidiSequencer {
   uint32_t anchorTick_ = 0;
   double anchorSample_ = 0;
   double samplesPerTick_ = 0;
+  // The events that may still go out before the clock moves on, refilled
+  // as sound is played; kept across a rewind, so that starting again does
+  // not send more.
+  double credit_ = kEventBurst;
+  uint64_t sent_ = 0;
 };
 
 }  // namespace music

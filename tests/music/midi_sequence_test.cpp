@@ -4,16 +4,20 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
 
+#include "music/fluid_common.h"
 #include "music/fluid_media_player.h"
 #include "music/midi_file.h"
 #include "music/midi_sequence.h"
+#include "music/midi_sequencer.h"
 #include "music/offline_render.h"
+#include "music/sound_font.h"
 
 namespace fs = std::filesystem;
 
@@ -175,4 +179,137 @@ TEST_F(MusicSequencer, TicksFollowTheTempoAndARewindLetsHeldNotesGo) {
   sound = player.Render(0.7);
   EXPECT_LT(Rms(sound, 0.4, 0.7), held / 20) << "the held note outlived the rewind";
   EXPECT_NEAR(player.Position(), 96 + 0.2 * 384, 1.5);
+}
+
+// What the sequencer sends is bounded by the sound it plays, whatever the
+// file holds. The tunes are the densest a file at the size limit can be,
+// played as the game plays them: asked once a second, and started again
+// whenever they stand at their end.
+namespace {
+
+// A track of one event with its status and `repeat` (delta and data under
+// running status, or a whole meta event) until the file reaches its limit.
+TBytes DenseFile(const TBytes& first, const TBytes& repeat, int division = 96) {
+  TBytes track = first;
+  const size_t room = size_t(kMaxMidiFileBytes) - 14 - 8 - track.size() - 4;
+  const size_t repeats = room / repeat.size();
+  track.reserve(room + first.size() + 4);
+  for (size_t i = 0; i < repeats; ++i) track.insert(track.end(), repeat.begin(), repeat.end());
+  Append(track, {0x00, 0xFF, 0x2F, 0x00});
+  return File(0, division, {track});
+}
+
+struct TSynth {
+  music::TSettingsPtr Settings = music::NewSettings();
+  music::TSynthPtr Synth;
+  TSynth() {
+    fluid_settings_setnum(Settings.get(), "synth.sample-rate", kRenderSampleRate);
+    Synth = music::NewSynth(Settings.get());
+  }
+};
+
+// `seconds` of sound a second at a time, the piece started again whenever it
+// stands at its end, as the game's Sound clock does.
+void PlayAsTheGameDoes(fluid_synth_t* synth, music::TMidiSequencer& sequencer, int seconds) {
+  for (int second = 0; second < seconds; ++second) {
+    if (second == 0 || sequencer.Position() >= sequencer.Length()) sequencer.Play();
+    music::RenderFrames(synth, sequencer, kRenderSampleRate);
+  }
+}
+
+}  // namespace
+
+TEST(MusicSequencerWork, EventsSentAreBoundedByTheSoundPlayedForTheDensestFiles) {
+  const struct {
+    const char* what;
+    TBytes file;
+  } cases[] = {
+      // About 700,000 of them: a piece of no length, started again every second.
+      {"notes all at tick 0", DenseFile({0x00, 0x90, 0x3C, 0x64}, {0x00, 0x3C, 0x64})},
+      {"a tempo change on every tick, a microsecond a quarter",
+       DenseFile({0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01}, {0x01, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01})},
+      // A note a tick at 32767 ticks a quarter, 120 a minute: 65,534 a second.
+      {"a note on every tick", DenseFile({0x00, 0x90, 0x3C, 0x64}, {0x01, 0x3C, 0x64}, 0x7FFF)},
+      {"controllers on every tick", DenseFile({0x00, 0xB0, 0x07, 0x64}, {0x01, 0x07, 0x64}, 0x7FFF)},
+  };
+  constexpr int kSeconds = 10;
+  constexpr double kMost = music::TMidiSequencer::kEventBurst + kSeconds * music::TMidiSequencer::kEventsPerSecond;
+  for (const auto& c : cases) {
+    TSynth synth;
+    music::TMidiSequencer sequencer(ParseMidiSequence(c.file), kRenderSampleRate);
+    PlayAsTheGameDoes(synth.Synth.get(), sequencer, kSeconds);
+    EXPECT_LE(sequencer.EventsSent(), kMost) << c.what;
+    // The bound is what held it back, not a piece that stopped playing.
+    EXPECT_GE(sequencer.EventsSent(), kMost - 2 * music::TMidiSequencer::kEventsPerSecond) << c.what;
+  }
+}
+
+// Up to a burst's worth of events at one instant go out together; the next
+// waits for the credit that the sound played brings back.
+TEST(MusicSequencerWork, ABurstGoesOutAtOnceAndWhatIsBeyondItWaits) {
+  const int burst = static_cast<int>(music::TMidiSequencer::kEventBurst);
+  const struct {
+    int notes;
+    int sentAtOnce;
+  } cases[] = {{1, 1}, {burst, burst}, {burst + 1, burst}, {2 * burst, burst}};
+  for (const auto& c : cases) {
+    TBytes track = {0x00, 0x90, 0x3C, 0x64};
+    for (int i = 1; i < c.notes; ++i) Append(track, {0x00, 0x3C, 0x64});
+    Append(track, {0x60, 0xFF, 0x2F, 0x00});  // the end half a second later
+    TSynth synth;
+    music::TMidiSequencer sequencer(ParseMidiSequence(File(0, 96, {track})), kRenderSampleRate);
+    sequencer.Play();
+    sequencer.Step(synth.Synth.get(), music::TMidiSequencer::kStepFrames);
+    EXPECT_EQ(sequencer.EventsSent(), uint64_t(c.sentAtOnce)) << c.notes << " notes";
+    // The rest within the time the credit takes to come back.
+    const double wait = (c.notes - c.sentAtOnce) / music::TMidiSequencer::kEventsPerSecond;
+    music::RenderFrames(synth.Synth.get(), sequencer, int(std::ceil(wait * kRenderSampleRate)) + 64);
+    EXPECT_EQ(sequencer.EventsSent(), uint64_t(c.notes)) << c.notes << " notes";
+  }
+}
+
+// The game's tune is never held back: every event whose tick has been played
+// has gone out, all through the piece, and it ends at its end mark.
+TEST(MusicSequencerWork, TheShippedTuneIsNeverHeldBack) {
+  const TMidiFile midi = ReadMidiFile(std::string(KVARNUS_SOURCE_DIR) + "/Sound/bumer_2.mid");
+  const std::vector<TMidiEvent> events = midi.Sequence.Events;
+  TSynth synth;
+  music::TMidiSequencer sequencer(midi.Sequence, kRenderSampleRate);
+  sequencer.Play();
+  constexpr int kTenth = kRenderSampleRate / 10;
+  for (int tenth = 0; sequencer.Position() < sequencer.Length(); ++tenth) {
+    ASSERT_LT(tenth, 600) << "the tune did not end within a minute";
+    music::RenderFrames(synth.Synth.get(), sequencer, kTenth);
+    const int64_t played = sequencer.Position();
+    const auto due = std::count_if(events.begin(), events.end(),
+                                   [&](const TMidiEvent& e) { return e.Tick < played; });
+    ASSERT_GE(sequencer.EventsSent(), uint64_t(due)) << "at " << tenth / 10.0 << " s";
+  }
+  EXPECT_EQ(sequencer.EventsSent(), events.size());
+}
+
+// Notes struck faster than they die away sound no more voices than the game
+// allows, each of them as costly to synthesise as the rest of the
+// synthesiser. Without the cap the same file fills FluidSynth's own 256.
+TEST(MusicSequencerWork, NotesStruckWithoutEndSoundNoMoreVoicesThanAllowed) {
+  const std::string soundFont = FindGeneralMidiSoundFont();
+  ASSERT_FALSE(soundFont.empty()) << "no General MIDI soundfont: install timgm6mb-soundfont";
+  TSynth synth;
+  EXPECT_EQ(fluid_synth_get_polyphony(synth.Synth.get()), music::kSynthPolyphony);
+  music::LoadSoundFont(synth.Synth.get(), soundFont);
+  // A note a tick at 32767 ticks a quarter, on keys that take turns.
+  TBytes track = {0x00, 0x90, 0x3C, 0x64};
+  while (track.size() < 600000) Append(track, {0x01, int(24 + track.size() % 96), 0x64});
+  Append(track, {0x00, 0xFF, 0x2F, 0x00});
+  music::TMidiSequencer sequencer(ParseMidiSequence(File(0, 0x7FFF, {track})), kRenderSampleRate);
+  sequencer.Play();
+  int most = 0;
+  for (int tenth = 0; tenth < 20; ++tenth) {
+    music::RenderFrames(synth.Synth.get(), sequencer, kRenderSampleRate / 10);
+    most = std::max(most, fluid_synth_get_active_voice_count(synth.Synth.get()));
+  }
+  EXPECT_GE(most, music::kSynthPolyphony) << "the notes did not fill the voices: the test shows nothing";
+  // FluidSynth goes on counting a voice it has taken back for a note until
+  // the voice has been cleared, so its count may pass the cap by a few.
+  EXPECT_LT(most, 2 * music::kSynthPolyphony);
 }

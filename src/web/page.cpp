@@ -14,8 +14,8 @@ EM_JS(void, kv_page_shown, (const char* window, int shown), {
 EM_JS(void, kv_page_modal, (const char* window, int depth), {
   kvScreen.windowModal(UTF8ToString(window), depth);
 });
-EM_JS(void, kv_page_open_box, (int id, int kind, const char* text, const char* title), {
-  kvScreen.openBox(id, kind, UTF8ToString(text), UTF8ToString(title));
+EM_JS(void, kv_page_open_box, (int id, int kind, const char* text, const char* title, int owned), {
+  kvScreen.openBox(id, kind, UTF8ToString(text), UTF8ToString(title), !!owned);
 });
 EM_JS(void, kv_page_close_box, (int id), { kvScreen.closeBox(id); });
 EM_JS(void, kv_page_ended, (), { kvScreen.ended(); });
@@ -41,8 +41,8 @@ void ControlChanged(const TWindow& window, const TControl& control, int prop, in
 }
 void WindowShown(const TWindow& window, bool shown) { kv_page_shown(window.Name().c_str(), shown); }
 void WindowModal(const TWindow& window, int depth) { kv_page_modal(window.Name().c_str(), depth); }
-void OpenBox(int id, int kind, const std::string& text, const std::string& title) {
-  kv_page_open_box(id, kind, text.c_str(), title.c_str());
+void OpenBox(int id, int kind, const std::string& text, const std::string& title, bool owned) {
+  kv_page_open_box(id, kind, text.c_str(), title.c_str(), owned);
 }
 void CloseBox(int id) { kv_page_close_box(id); }
 void Ended() { kv_page_ended(); }

@@ -15,7 +15,8 @@ void ControlChanged(const TWindow& window, const TControl& control, int prop, in
 void WindowShown(const TWindow& window, bool shown);
 // A window shown modally at this depth (1 for the outermost), or no longer.
 void WindowModal(const TWindow& window, int depth);
-void OpenBox(int id, int kind, const std::string& text, const std::string& title);
+// A box with its title as shown; an owned one blocks the windows behind it.
+void OpenBox(int id, int kind, const std::string& text, const std::string& title, bool owned);
 void CloseBox(int id);
 void Ended();
 // The ended program has unwound every loop: the test's waiters go on.

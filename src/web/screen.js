@@ -4,7 +4,6 @@
 // that the game's own loop takes from. It decides nothing about the game.
 'use strict';
 
-const kApplicationTitle = 'Компьютерная игра Кварнус';
 // TPageEvent::Kind
 const EV = { mouseDown: 0, click: 1, move: 2, moveWindow: 3, key: 4, type: 5, focus: 6,
              close: 7, answer: 8, wait: 9 };
@@ -490,20 +489,19 @@ function updateOverlay() {
 
 // ---- boxes
 
-kvScreen.openBox = function (id, kind, text, title) {
+// title: as the game shows it; owned: the box blocks the windows behind it.
+kvScreen.openBox = function (id, kind, text, title, owned) {
   const kindName = BOX_KINDS[kind];
   const box = $('div', 'kv-box', document.getElementById('kv-desktop'));
   box.dataset.kind = kindName;
   box.dataset.box = String(id);
-  // The warning and the game-over question have no owner window, and leave
-  // the windows behind them usable.
-  if (kindName === 'plain' || kindName === 'error') {
+  if (owned) {
     box.dataset.owned = '';
     box.setAttribute('aria-modal', 'true');
   }
   box.setAttribute('role', kindName === 'plain' ? 'dialog' : 'alertdialog');
   const bar = $('div', 'kv-titlebar', box);
-  $('span', 'kv-title', bar).textContent = title || kApplicationTitle;
+  $('span', 'kv-title', bar).textContent = title;
   bar.addEventListener('mousedown', (e) => { if (e.button === 0) dragWindow(box, e); });
   const body = $('div', 'kv-box-body', box);
   if (kindName !== 'plain') $('div', `kv-icon kv-icon-${kindName}`, body).setAttribute('aria-hidden', 'true');

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/game.h"
+#include "core/boxes.h"
 #include "core/guarded.h"
 #include "core/window_timer.h"
 #include "model/frm_main.h"
@@ -167,7 +168,8 @@ bool TWebPlatform::RunBox(TPageBox::Kind kind, const std::string& text, const st
   if (ended_ || closeBoxesAtOnce_) return false;
   TPageBox box{nextBoxId_++, kind, text};
   boxes_.push_back(&box);
-  page::OpenBox(box.id, static_cast<int>(kind), text, title);
+  const auto shown = static_cast<BoxKind>(kind);  // the same order
+  page::OpenBox(box.id, static_cast<int>(kind), text, BoxTitle(shown, title), HasOwner(shown));
   RunUntil([&] { return box.closed; });
   std::erase(boxes_, &box);
   page::CloseBox(box.id);

@@ -36,7 +36,7 @@ struct TPageEvent {
 
 // An open box as the page shows it.
 struct TPageBox {
-  enum class Kind { Message, Warning, Question, Error };
+  enum class Kind { Message, Warning, Question, Error };  // as BoxKind
   int id;
   Kind kind;
   std::string text;

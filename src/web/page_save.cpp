@@ -11,8 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/hex.h"
 #include "persistence/save_file.h"
-#include "sim/script_text.h"
 #include "web/exports.h"
 #include "web/web_platform.h"
 

@@ -18,7 +18,7 @@
 
 #include "core/control.h"
 #include "core/platform.h"
-#include "sim/virtual_clock.h"
+#include "core/virtual_clock.h"
 
 class TFrontDoor;
 class TGame;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/control.h"
+#include "core/hex.h"
 #include "model/registry.h"
 
 struct TToken {
@@ -29,9 +30,6 @@ std::string Quote(std::string_view text);
 std::optional<int64_t> ParseNumber(std::string_view text, int64_t min, int64_t max);
 // A key name of the format: A..Z, Up, Down, Enter, Escape, HOLD1..3, TRIGGER.
 std::optional<KeyCode> ParseKey(std::string_view name);
-// Hex digits, blanks allowed between bytes; nullopt when malformed.
-std::optional<std::string> ParseHex(std::string_view hex);
-std::string FormatHex(std::string_view bytes);
 
 // An error that stops the file: not an exception the game would catch.
 struct TScriptError {

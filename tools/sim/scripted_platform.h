@@ -10,7 +10,7 @@
 
 #include "core/memory_save_store.h"
 #include "core/platform.h"
-#include "sim/virtual_clock.h"
+#include "core/virtual_clock.h"
 
 class TFrontDoor;
 class TWindow;

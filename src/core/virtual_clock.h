@@ -1,9 +1,11 @@
 #pragma once
-// Time as the headless driver lets it pass: only when a wait asks, the clock
-// list woken at each of its own times on the way. A wake may open a modal
-// whose own waits move the clock on; the time spent in there does not count
-// against the wait that was running. The driver's platform and the web
-// page's test mode both keep their time here.
+// The pacing of the clock list's wakes: the period and the time of the next
+// wake, restarted whenever the list asks. On real time a screen reads its own
+// clock against nextWake; on virtual time (the headless driver, the page's
+// test build) time passes only when a wait asks, the clock list woken at each
+// of its own times on the way. A wake may open a modal whose own waits move
+// the clock on; the time spent in there does not count against the wait that
+// was running.
 #include <algorithm>
 #include <cstdint>
 

@@ -20,3 +20,14 @@ if(TARGET kvarnus-web)
 else()
   file(WRITE ${CMAKE_BINARY_DIR}/web-page.txt "")
 endif()
+
+# The page's test build, for tests/web only: the same page's program started
+# on virtual time, with the test's calls. scripts/web.sh reads where it lands
+# from web-test-page.txt.
+if(TARGET kvarnus-web)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tools/web_test ${CMAKE_BINARY_DIR}/web-test-build)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/web-test-page.txt
+       CONTENT "$<TARGET_FILE:kvarnus-web-test>\n")
+else()
+  file(WRITE ${CMAKE_BINARY_DIR}/web-test-page.txt "")
+endif()

@@ -21,8 +21,9 @@ allowed() {  # folder -> the folders it may include
     app) echo "core model input $rules app" ;;
     music) echo "core music" ;;
     ui) echo "core model input $rules app music ui" ;;
-    # The web screen's test mode speaks the driver's notation (tools/sim).
-    web) echo "core model input $rules app sim web" ;;
+    # The page players load: nothing of tools/ (the driver, the page's test
+    # build) is in it.
+    web) echo "core model input $rules app web" ;;
     *) echo "core model $1" ;;  # a rules folder
   esac
 }

@@ -9,6 +9,10 @@
 #                    render the tune with the game's own code
 #   BUILD_DIR/web    the site: index.html (with the screen's style and script), kvarnus.js,
 #                    kvarnus.wasm, pictures/, fonts/, music/
+#   BUILD_DIR/web-test  the page's test build beside it, for tests/web alone: the same
+#                    page without the splash and with the test's calls
+#                    (tools/web_test), its own kvarnus.js and kvarnus.wasm, and the
+#                    site's pictures, fonts and tune linked in
 #
 # Run again, it redoes only what changed: the two builds are cmake's, and each
 # part of the site is made anew only when it is older than what it is made
@@ -24,6 +28,7 @@ case $build in
 esac
 wasm=$build/wasm
 site=$build/web
+test_site=$build/web-test
 self=$root/scripts/web.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 # Debian's interpreter, whose fontTools the install step brings, whatever
@@ -88,8 +93,9 @@ if [ ! -f "$wasm/CMakeCache.txt" ]; then
 fi
 cmake --build "$wasm" -j"$jobs" --target kvarnus-sim
 page_js=$(cat "$wasm/web-page.txt" 2>/dev/null || true)
+test_js=$(cat "$wasm/web-test-page.txt" 2>/dev/null || true)
 if [ -n "$page_js" ]; then
-  cmake --build "$wasm" -j"$jobs" --target kvarnus-web
+  cmake --build "$wasm" -j"$jobs" --target kvarnus-web kvarnus-web-test
 else
   say "src/web defines no kvarnus-web target yet: the site is assembled without the page's program"
 fi
@@ -269,10 +275,11 @@ fi
 # frame, the splash, drawn before the program has loaded.
 splash_json=$("$splash_tool") || fail "kvarnus-web-splash failed"
 KVARNUS_SPLASH=$splash_json "$python" - "$root/src/web" "$site/pictures/pictures.json" \
-  "$site/index.html.new" <<'PY' || fail "the page could not be written"
+  "$site/index.html.new" "$root/tools/web_test/test_mode.js" "$site/index-test.html.new" \
+  <<'PY' || fail "the page could not be written"
 import json, os, sys
 
-src, pictures, out = sys.argv[1:]
+src, pictures, out, test_script, test_out = sys.argv[1:]
 splash = os.environ["KVARNUS_SPLASH"].strip()
 json.loads(splash)  # a broken table fails the build, not the page
 with open(pictures, encoding="utf-8") as f:
@@ -298,15 +305,49 @@ parts = {
         f'<script type="application/json" id="kv-pictures">{listed}</script>\n'
         f'<script type="application/json" id="kv-splash-table">{splash}</script>',
 }
-for marker, part in parts.items():
+for marker in parts:
     if page.count(marker) != 1:
         sys.exit(f"src/web/index.html must hold the line {marker} once")
-    page = page.replace(marker, part)
-with open(out, "w", encoding="utf-8") as f:
-    f.write(page)
+
+def write(path, parts):
+    text = page
+    for marker, part in parts.items():
+        text = text.replace(marker, part)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+write(out, parts)
+# The test build's page: no splash (its program starts as the driver does,
+# without one), and the test's calls after the screen's script.
+with open(test_script, encoding="utf-8") as f:
+    calls = f.read()
+if "</script" in calls.lower():
+    sys.exit(f"{test_script} holds '</script' and cannot stand in the page")
+script = '<script src="screen.js"></script>'
+test_parts = dict(parts)
+test_parts[script] = parts[script] + "\n<script>\n" + calls + "</script>"
+test_parts["<!-- the splash window (scripts/web.sh) -->"] = (
+    f'<script type="application/json" id="kv-pictures">{listed}</script>')
+write(test_out, test_parts)
 PY
 put "$site/index.html.new" "$site/index.html"
 rm -f "$site/index.html.new"
+
+# --- the page's test build ------------------------------------------------------
+# Beside the site, never in it: its page and program, and the site's pictures,
+# fonts and tune as hard links (the tests' server follows no link out of the
+# folder it serves).
+mkdir -p "$test_site"
+put "$site/index-test.html.new" "$test_site/index.html"
+rm -f "$site/index-test.html.new"
+if [ -n "$test_js" ]; then
+  put "$test_js" "$test_site/kvarnus.js"
+  put "${test_js%.js}.wasm" "$test_site/kvarnus.wasm"
+fi
+for part in pictures fonts music; do
+  rm -rf "$test_site/$part"
+  cp -al "$site/$part" "$test_site/$part" 2>/dev/null || cp -a "$site/$part" "$test_site/$part"
+done
 
 # --- what the site weighs ------------------------------------------------------
 # Each part raw and as a server sends it compressed: file by file with gzip

@@ -6,16 +6,11 @@
 #include "app/game.h"
 
 class TWebPlatform;
-class TScriptedMedia;
 
 struct TPageSession {
   explicit TPageSession(TWebPlatform& p);
   TWebPlatform& platform;
   std::unique_ptr<TGame> game;
-  // Virtual time only: how the test asked the program to start.
-  bool startAsked = false;
-  bool musicMissing = false;
-  TScriptedMedia* media = nullptr;
   // The program has ended and every loop it ran has returned.
   bool unwound = false;
 };

@@ -6,7 +6,7 @@
 
 // TPageEvent::Kind
 const EV = { mouseDown: 0, click: 1, move: 2, moveWindow: 3, key: 4, type: 5, focus: 6,
-             close: 7, answer: 8, wait: 9 };
+             close: 7, answer: 8 };
 // Prop
 const PROP = ['visible', 'enabled', 'caption', 'left', 'top', 'fontcolor', 'position', 'value'];
 const BOX_KINDS = ['plain', 'warning', 'question', 'error'];
@@ -14,11 +14,9 @@ const SAVE_NAME = 'SaveGave.sav';
 const SAVE_KEY = 'kvarnus.' + SAVE_NAME;
 
 const kvScreen = {
-  testMode: new URLSearchParams(location.search).has('test'),
   wakeUp: null,
   windows: new Map(),   // name -> {el, client, table, controls: Map(name -> {el, row})}
   pictures: {},
-  settledWaiters: [],
   programmaticFocus: 0,
   ready: false,  // the program has loaded and takes calls
   topZ: 10,
@@ -68,12 +66,8 @@ function post(kind, win, ctl, number, flag, text) {
   return r;
 }
 
-kvScreen.asleep = function () {
-  if (!kvScreen.settledWaiters.length) return;
-  if (!callGame('kv_settled', false)) return;
-  const waiters = kvScreen.settledWaiters.splice(0);
-  for (const resolve of waiters) resolve();
-};
+// The game's loop waits for the player, or the ended program has unwound.
+kvScreen.asleep = function () {};
 
 // ---- building the windows
 
@@ -735,7 +729,6 @@ const music = { audio: null, failed: '', lengthMs: 0, wanted: false };
 // click or key), not with the page; its length comes with the site, and a
 // site without it says so before the game opens the music.
 function prepareMusic() {
-  if (kvScreen.testMode) return;
   const audio = new Audio();
   audio.preload = 'none';
   audio.src = 'music/bumer_2.ogg';
@@ -856,7 +849,7 @@ kvScreen.saveWrite = function (bytes) {
 
 function restoreSave() {
   kvScreen.ready = true;
-  if (kvScreen.testMode || saveStorage()) return;
+  if (saveStorage()) return;
   saveStatus('Браузер не хранит данные этого сайта: сохранённая игра пропадёт при ' +
              'перезагрузке страницы. Скачайте её кнопкой «Скачать сохранение».');
 }
@@ -938,7 +931,7 @@ var Module = {
 // the program builds it anew from the same table when it starts.
 function drawSplashEarly() {
   const table = document.getElementById('kv-splash-table');
-  if (!table || kvScreen.testMode) return;
+  if (!table) return;
   try { kvScreen.build(JSON.parse(table.textContent)); } catch (e) { console.warn(e); }
 }
 
@@ -952,64 +945,3 @@ document.body.appendChild(Object.assign(document.createElement('script'), { src:
 
 wire();
 prepareMusic();
-
-// ---- the test mode's calls (docs/web.md)
-
-if (kvScreen.testMode) {
-  const str = (fn, ...args) => callGame(fn, true, ...args);
-  const result = (text) => {
-    if (text.startsWith('error ')) throw new Error(text.slice(6));
-    return text === 'ok' ? undefined : text.slice(3);
-  };
-  window.kvarnus = {
-    test: {
-      start({ musicMissing } = {}) {
-        const begin = () => {
-          callGame('kv_test_start', false, musicMissing ? 1 : 0);
-          if (kvScreen.wakeUp) kvScreen.wakeUp();
-          return window.kvarnus.test.settled();
-        };
-        if (Module.calledRun) return begin();
-        return new Promise((resolve) => {
-          const old = Module.onRuntimeInitialized;
-          Module.onRuntimeInitialized = () => { old(); setTimeout(() => begin().then(resolve), 0); };
-        });
-      },
-      wait(ms) { post(EV.wait, '', '', ms, false, ''); },
-      settled() {
-        return new Promise((resolve) => {
-          if (Module.calledRun && callGame('kv_settled', false)) return resolve();
-          kvScreen.settledWaiters.push(resolve);
-          if (kvScreen.wakeUp) kvScreen.wakeUp();
-        });
-      },
-      read(path) { return result(str('kv_test_read', path)); },
-      expected(path, token, quoted) { return result(str('kv_test_expected', path, token, quoted ? 1 : 0)); },
-      set(path, token, quoted) { result(str('kv_test_set', path, token, quoted ? 1 : 0)); },
-      quote(text) { return str('kv_test_quote', text); },
-      keyCode(name) { return callGame('kv_test_key', false, name); },
-      tokenize(line) {
-        const text = str('kv_test_tokenize', line);
-        if (text.startsWith('error ')) throw new Error(text.slice(6));
-        return text.split('\n').filter((l) => l).map((l) => ({
-          quoted: l[0] === 'q',
-          text: l.slice(2).replace(/\\(n|\\)/g, (m, c) => c === 'n' ? '\n' : '\\'),
-        }));
-      },
-      fileWrite(name, hexText) { result(str('kv_test_file_write', name, hexText)); },
-      fileMkdir(name) { result(str('kv_test_file_mkdir', name)); },
-      fileRead(name) {
-        const text = str('kv_test_file_read', name);
-        if (text.startsWith('error ')) throw new Error(text.slice(6));
-        if (text === 'none') return null;
-        if (text === 'folder') return { folder: true };
-        return text.slice(5);
-      },
-      musicMissing() { callGame('kv_test_music_missing', false); },
-      refusals() { return str('kv_test_refusals').split('\n').filter((l) => l); },
-      modalWindow() { return str('kv_test_modal'); },
-      terminated() { return !!callGame('kv_ended', false); },
-      closeMain() { post(EV.close, 'frmMain', '', 0, false, ''); },
-    },
-  };
-}

@@ -7,7 +7,7 @@
 // the box is closed, with the clocks waking meanwhile, as on the desktop.
 //
 // On real time the clock list wakes from the page's timer; on virtual time
-// (the page's test mode) time passes only when a wait is queued, under the
+// (the page's test build) time passes only when a wait is queued, under the
 // headless driver's rules.
 #include <cstdint>
 #include <deque>

@@ -26,7 +26,8 @@ function(web_node_test name script)
   endif()
 endfunction()
 
-# Every scenario file played through the page opened with ?test: each event
+# Every scenario file played through the page's test build (the site's page
+# with the test's calls, on virtual time, KVARNUS_WEB_TEST_DIR): each event
 # a DOM event on its control's element, each expect on a control checked on
 # the page (its attributes, its place) and in the game. The page must pass
 # them all and pass as many expect lines as the native driver on the same
@@ -45,9 +46,9 @@ endforeach()
 # page at the line the driver stops at.
 file(GLOB web_scenario_errors CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/scenarios/errors/*.scn)
 
-web_node_test(web.scenarios scenarios_test.js $<TARGET_FILE:kvarnus-sim> ${KVARNUS_WEB_DIR}
+web_node_test(web.scenarios scenarios_test.js $<TARGET_FILE:kvarnus-sim> ${KVARNUS_WEB_TEST_DIR}
               ${web_scenarios})
-web_node_test(web.scenario_errors errors_test.js ${KVARNUS_WEB_DIR} ${web_scenario_errors})
+web_node_test(web.scenario_errors errors_test.js ${KVARNUS_WEB_TEST_DIR} ${web_scenario_errors})
 set_tests_properties(web.scenarios web.scenario_errors PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 600 ENVIRONMENT "${web_test_env}")
 
@@ -58,9 +59,10 @@ set_tests_properties(web.scenarios web.scenario_errors PROPERTIES
 # or a storage that refuses the save leaves the save as it was; two tabs each
 # load the newest save either made, read at the moment of the click; the page
 # starts without site data and takes no input before it has loaded; boxes and
-# modal windows take the focus and give it back. About 20 seconds, alone, as
-# it counts real seconds.
-web_node_test(web.real_time real_time_test.js ${KVARNUS_WEB_DIR} $<TARGET_FILE:kvarnus-sim>)
+# modal windows take the focus and give it back (this last in the page's
+# test build). About 20 seconds, alone, as it counts real seconds.
+web_node_test(web.real_time real_time_test.js ${KVARNUS_WEB_DIR} $<TARGET_FILE:kvarnus-sim>
+              ${KVARNUS_WEB_TEST_DIR})
 set_tests_properties(web.real_time PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE ENVIRONMENT "${web_test_env}")
 
@@ -70,7 +72,7 @@ set_tests_properties(web.real_time PROPERTIES
 # the pictures and where they differ go to build/screenshots/web. About 15
 # seconds; it runs alone, as the desktop game's clicks wait on its clock.
 if(TARGET kvarnus)
-  web_node_test(web.screenshots screenshots.js ${KVARNUS_WEB_DIR} $<TARGET_FILE:kvarnus>
+  web_node_test(web.screenshots screenshots.js ${KVARNUS_WEB_TEST_DIR} $<TARGET_FILE:kvarnus>
                 ${PROJECT_SOURCE_DIR}/Sound ${CMAKE_BINARY_DIR}/screenshots/web)
   set_tests_properties(web.screenshots PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE ENVIRONMENT "${web_test_env}")

@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-// errors_test.js BUILD_WEB_DIR FILE...: the test web.scenario_errors. Each
+// errors_test.js TEST_SITE_DIR FILE...: the test web.scenario_errors. Each
 // file is one the driver refuses (tests/scenarios/errors: its first line
 // says "# error at line N"); played through the page it must stop with an
 // error at that line too: the page's front door refuses what the driver's
@@ -16,7 +16,7 @@ const { missingBrowser, unavailable } = require('./lib/browser');
 async function main() {
   const [webDir, ...files] = process.argv.slice(2);
   if (!webDir || files.length === 0) {
-    console.error('usage: errors_test.js BUILD_WEB_DIR FILE...');
+    console.error('usage: errors_test.js TEST_SITE_DIR FILE...');
     return 2;
   }
   const missing = missingBrowser(webDir);

@@ -1,6 +1,6 @@
 #!/usr/bin/env node
-// play_scenarios.js BUILD_WEB_DIR FILE...: plays each scenario file through
-// the built page (BUILD_WEB_DIR/index.html?test) in headless chromium, as
+// play_scenarios.js TEST_SITE_DIR FILE...: plays each scenario file through
+// the page's test build (TEST_SITE_DIR/index.html, build/web-test) in headless chromium, as
 // build/bin/kvarnus-sim plays it against the game: a fresh page per file,
 // every event a real DOM event on its control's element, every expect on a
 // control checked on the page and in the game. Prints what the driver prints
@@ -57,7 +57,7 @@ async function playFile(state, name, out, err) {
   const consoleLines = [];
   page.on('console', (m) => consoleLines.push(`[${m.type()}] ${m.text()}`));
   try {
-    await page.goto(state.url + 'index.html?test', { waitUntil: 'load', timeout: 60000 });
+    await page.goto(state.url + 'index.html', { waitUntil: 'load', timeout: 60000 });
     await page.waitForFunction(() => {
       try {
         window.kvarnus.test.tokenize('wait 1');
@@ -99,11 +99,11 @@ async function playFile(state, name, out, err) {
 async function main() {
   const [webDir, ...files] = process.argv.slice(2);
   if (!webDir || files.length === 0) {
-    console.error('usage: play_scenarios.js BUILD_WEB_DIR FILE...');
+    console.error('usage: play_scenarios.js TEST_SITE_DIR FILE...');
     return 2;
   }
   if (!fs.existsSync(path.join(webDir, 'index.html'))) {
-    console.error(`${webDir} holds no built page (index.html): bash scripts/web.sh build makes it`);
+    console.error(`${webDir} holds no test build of the page (index.html): bash scripts/web.sh build makes it`);
     return 2;
   }
   const state = {

@@ -1,6 +1,7 @@
 #!/usr/bin/env node
-// real_time_test.js BUILD_WEB_DIR KVARNUS_SIM: the test web.real_time. The
-// page as a player opens it (no ?test), on real time, in headless chromium:
+// real_time_test.js BUILD_WEB_DIR KVARNUS_SIM TEST_SITE_DIR: the test
+// web.real_time. The page as a player opens it, on real time, in headless
+// chromium:
 //
 // - frozen as a browser freezes a tab that is not shown, the game goes on
 //   when the page wakes: every wake its timer missed runs then, so the mood
@@ -23,7 +24,8 @@
 //   says so once, and saves for the download button; input on the splash
 //   before the program has loaded goes nowhere, without an error;
 // - a window shown modally and the game-over question a clock opens take
-//   the focus and give it back to the control that had it.
+//   the focus and give it back to the control that had it (in the page's
+//   test build, TEST_SITE_DIR, on virtual time).
 //
 // Skipped (77) without a built page or chromium, except under CI=true.
 'use strict';
@@ -295,12 +297,12 @@ async function checkWithoutStorage(browser, server) {
   }
 }
 
-// On virtual time (the test mode): a window shown modally, and the game-over
+// On virtual time (the page's test build): a window shown modally, and the game-over
 // question a clock opens, which has no owner.
-async function checkFocus(browser, server) {
+async function checkFocus(browser, testServer) {
   const page = await browser.newPage();
   try {
-    await page.goto(server.url + 'index.html?test', { waitUntil: 'load', timeout: 60000 });
+    await page.goto(testServer.url + 'index.html', { waitUntil: 'load', timeout: 60000 });
     await page.evaluate(() => kvarnus.test.start({}));
     await page.focus('[data-control="frmMain.Help"]');
     await page.keyboard.press('Enter');
@@ -332,17 +334,18 @@ async function checkFocus(browser, server) {
 }
 
 async function main() {
-  const [webDir, simArg] = process.argv.slice(2);
+  const [webDir, simArg, testDir] = process.argv.slice(2);
   const sim = simArg && path.resolve(simArg);
-  if (!webDir || !sim) {
-    console.error('usage: real_time_test.js BUILD_WEB_DIR KVARNUS_SIM');
+  if (!webDir || !sim || !testDir) {
+    console.error('usage: real_time_test.js BUILD_WEB_DIR KVARNUS_SIM TEST_SITE_DIR');
     return 2;
   }
-  const missing = missingBrowser(webDir);
+  const missing = missingBrowser(webDir) || missingBrowser(testDir);
   if (missing) return unavailable(missing);
 
   const puppeteer = deps.puppeteer(webDir);
   const server = await serve(webDir);
+  const testServer = await serve(testDir);
   const browser = await launch(puppeteer);
   try {
     const page = await browser.newPage();
@@ -425,7 +428,7 @@ async function main() {
     if (keyed) await checkTwoTabs(browser, server, keyed);
     await page.bringToFront();
     await checkWithoutStorage(browser, server);
-    await checkFocus(browser, server);
+    await checkFocus(browser, testServer);
 
     // --- a frozen page (last: chromium's headless shell does not always
     // survive input after a page was frozen through the DevTools protocol)
@@ -450,6 +453,7 @@ async function main() {
   } finally {
     await browser.close();
     server.close();
+    testServer.close();
   }
   console.log(failures.length ? `FAIL: ${failures.length} of the checks` : 'PASS');
   return failures.length ? 1 : 0;

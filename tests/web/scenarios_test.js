@@ -1,6 +1,6 @@
 #!/usr/bin/env node
-// scenarios_test.js SIM BUILD_WEB_DIR FILE...: the test web.scenarios. Plays
-// the files through the page (play_scenarios.js) and with the native driver
+// scenarios_test.js SIM TEST_SITE_DIR FILE...: the test web.scenarios. Plays
+// the files through the page's test build (play_scenarios.js) and with the native driver
 // SIM, and passes when the page passes them all and passes exactly as many
 // expect lines as the driver: a page that skipped or lost checks would
 // otherwise pass with fewer.
@@ -23,7 +23,7 @@ function total(stdout) {
 async function main() {
   const [sim, webDir, ...files] = process.argv.slice(2);
   if (!sim || !webDir || files.length === 0) {
-    console.error('usage: scenarios_test.js SIM BUILD_WEB_DIR FILE...');
+    console.error('usage: scenarios_test.js SIM TEST_SITE_DIR FILE...');
     return 2;
   }
   const missing = missingBrowser(webDir);

@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-// screenshots.js BUILD_WEB_DIR KVARNUS SOUND_DIR SHOTS_DIR: the test
+// screenshots.js TEST_SITE_DIR KVARNUS SOUND_DIR SHOTS_DIR: the test
 // web.screenshots. Pictures of the page's windows in four states, beside the
 // desktop game's pictures of the same states taken under Xvfb, compared
 // region by region (lib/compare.js): the main window at the start, the
@@ -7,8 +7,8 @@
 // Each picture pair and a picture of where they differ go to SHOTS_DIR
 // (web-STATE.png, desktop-STATE.png, diff-STATE.png).
 //
-// The page is put in each state through its test calls, as a scenario file
-// would (kvarnus.test, lines played by lib/player.js); the desktop game,
+// The page's test build is put in each state through its test calls, as a
+// scenario file would (kvarnus.test, lines played by lib/player.js); the desktop game,
 // which takes no arguments, by the player's own means: clicks, and for the
 // desktop its saved game (SaveGave.sav) loaded with «Загрузить», which sets
 // the same fields the page's lines set. Loading also sets the mood to the
@@ -175,7 +175,7 @@ async function webPictures(webDir) {
   try {
     const page = await browser.newPage();
     await page.emulateFocusedPage(true);
-    await page.goto(server.url + 'index.html?test', { waitUntil: 'load', timeout: 60000 });
+    await page.goto(server.url + 'index.html', { waitUntil: 'load', timeout: 60000 });
     await page.waitForFunction(() => {
       try { window.kvarnus.test.tokenize('wait 1'); return true; } catch { return false; }
     }, { timeout: 60000, polling: 50 });
@@ -261,7 +261,7 @@ async function desktopPictures(game, sound, web) {
 async function main() {
   const [webDir, game, sound, shotsDir] = process.argv.slice(2);
   if (!webDir || !game || !sound || !shotsDir) {
-    console.error('usage: screenshots.js BUILD_WEB_DIR KVARNUS SOUND_DIR SHOTS_DIR');
+    console.error('usage: screenshots.js TEST_SITE_DIR KVARNUS SOUND_DIR SHOTS_DIR');
     return 2;
   }
   const missing = missingBrowser(webDir);

@@ -3,13 +3,17 @@
 # program; every picture pictures.json lists, at 1x and 2x and every frame, as
 # a PNG of its size in pixels, and no picture it does not list; a web font for
 # each family and weight of fonts.css, with the licences beside them; the tune
-# with its length; the splash's window in the page.
+# with its length; the splash's window in the page. Nothing of the page's
+# test build is in the site: no kv_test_ call in its program or its page.
+# The test build beside it (TEST_SITE_DIR, when given) has them, so that the
+# check would see them were they there.
 #
-#   site_test.sh SITE_DIR
+#   site_test.sh SITE_DIR [TEST_SITE_DIR]
 #
 # Exit status 77 (skipped) where the site is missing, except under CI=true.
 set -u
 site=$1
+test_site=${2:-}
 if [ ! -f "$site/pictures/pictures.json" ]; then
   if [ "${CI:-}" = true ]; then
     echo "FAIL: no site in $site (scripts/web.sh or make web builds it)"
@@ -18,10 +22,10 @@ if [ ! -f "$site/pictures/pictures.json" ]; then
   echo "SKIP: no site in $site (scripts/web.sh or make web builds it)"
   exit 77
 fi
-exec /usr/bin/python3 - "$site" <<'PY'
+exec /usr/bin/python3 - "$site" "$test_site" <<'PY'
 import json, os, re, struct, sys
 
-site = sys.argv[1]
+site, test_site = sys.argv[1:]
 problems = []
 
 def need(path):
@@ -51,6 +55,25 @@ if os.path.exists(os.path.join(site, "kvarnus.js")) or os.path.exists(os.path.jo
         with open(os.path.join(site, "kvarnus.wasm"), "rb") as f:
             if f.read(4) != b"\0asm":
                 problems.append("kvarnus.wasm: not WebAssembly")
+
+# The test's calls are the test build's alone.
+TEST_CALL = b"kv_test_"
+
+def holds(path, what):
+    with open(path, "rb") as f:
+        return what in f.read()
+
+for name in ("index.html", "kvarnus.js", "kvarnus.wasm"):
+    path = os.path.join(site, name)
+    if os.path.isfile(path) and holds(path, TEST_CALL):
+        problems.append(f"{name}: holds the test build's calls ({TEST_CALL.decode()}...)")
+# (The program's export names are in its loader: the WebAssembly's own are
+# shortened.)
+if test_site and os.path.isfile(os.path.join(test_site, "kvarnus.js")):
+    for name in ("index.html", "kvarnus.js"):
+        path = os.path.join(test_site, name)
+        if not os.path.isfile(path) or not holds(path, TEST_CALL + b"start"):
+            problems.append(f"{test_site}/{name}: the test build without its calls")
 
 def png_size(path):
     with open(path, "rb") as f:

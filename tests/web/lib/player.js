@@ -56,7 +56,7 @@ function readScenario(name) {
 }
 
 class Player {
-  // page: a fresh page at the site's index.html?test; out/err: writable
+  // page: a fresh page of the page's test build; out/err: writable
   // streams for the check lines and the error lines.
   constructor(name, page, { out, err, commandMs }) {
     this.name = name;

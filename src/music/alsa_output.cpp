@@ -1,10 +1,13 @@
 #include "music/alsa_output.h"
 
 #include <pthread.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <system_error>
 
@@ -60,7 +63,30 @@ long SetUp(snd_pcm_t* pcm, snd_pcm_format_t format, unsigned rate, snd_pcm_ufram
 
 }  // namespace
 
-std::unique_ptr<TAlsaOutput> TAlsaOutput::Open(fluid_settings_t* settings, fluid_audio_func_t render, void* data) {
+struct TAlsaOutput::TThread {
+  TThread(snd_pcm_t* pcm, snd_pcm_format_t format, int periodFrames, fluid_audio_func_t render, void* data,
+          std::shared_ptr<void> keep)
+      : pcm(pcm), format(format), periodFrames(periodFrames), render(render), data(data), keep(std::move(keep)) {}
+
+  // The thread's body: plays until stopped or the device has gone, then
+  // closes the device, on this thread, since closing may write too.
+  void Run();
+  void Play();
+
+  snd_pcm_t* const pcm;
+  const snd_pcm_format_t format;
+  const int periodFrames;
+  const fluid_audio_func_t render;
+  void* const data;
+  std::shared_ptr<void> keep;  // the thread's own
+  std::atomic<bool> stop{false};
+  std::mutex lock;  // guards done
+  std::condition_variable ended;
+  bool done = false;
+};
+
+std::unique_ptr<TAlsaOutput> TAlsaOutput::Open(fluid_settings_t* settings, fluid_audio_func_t render, void* data,
+                                               std::shared_ptr<void> keep) {
   const std::string device = StringSetting(settings, "audio.alsa.device", "default");
   double rate = 44100;
   fluid_settings_getnum(settings, "synth.sample-rate", &rate);
@@ -89,52 +115,73 @@ std::unique_ptr<TAlsaOutput> TAlsaOutput::Open(fluid_settings_t* settings, fluid
               snd_strerror(period < 0 ? static_cast<int>(period) : error));
     return nullptr;
   }
-  std::unique_ptr<TAlsaOutput> output(new TAlsaOutput(pcm.get(), format, static_cast<int>(period), render, data));
+  auto state = std::make_shared<TAlsaOutput::TThread>(pcm.get(), format, static_cast<int>(period), render, data,
+                                                      std::move(keep));
+  std::unique_ptr<TAlsaOutput> output(new TAlsaOutput(state));
   try {
-    output->thread_ = std::thread([raw = output.get()] { raw->Run(); });
+    output->thread_ = std::thread([state] { state->Run(); });
   } catch (const std::system_error&) {
     fluid_log(FLUID_ERR, "Failed to start the audio thread");
-    output->pcm_ = nullptr;  // closed here, with no thread to stop
-    return nullptr;
+    return nullptr;  // the device is closed here, with no thread to stop
   }
   pcm.release();
   return output;
 }
 
-TAlsaOutput::TAlsaOutput(snd_pcm_t* pcm, snd_pcm_format_t format, int periodFrames, fluid_audio_func_t render,
-                         void* data)
-    : pcm_(pcm), format_(format), periodFrames_(periodFrames), render_(render), data_(data) {}
-
 TAlsaOutput::~TAlsaOutput() {
-  stop_.store(true, std::memory_order_relaxed);
-  if (thread_.joinable()) thread_.join();
-  if (pcm_) snd_pcm_close(pcm_);
+  if (!thread_.joinable()) return;
+  state_->stop.store(true, std::memory_order_relaxed);
+  std::unique_lock<std::mutex> lock(state_->lock);
+  if (state_->ended.wait_for(lock, kAudioThreadStopWait, [this] { return state_->done; })) {
+    lock.unlock();
+    thread_.join();
+  } else {
+    thread_.detach();
+  }
 }
 
-void TAlsaOutput::Run() {
+void TAlsaOutput::TThread::Run() {
   pthread_setname_np(pthread_self(), "alsa-audio");
-  const int frames = periodFrames_;
+  // A write into a pipe whose reader has gone (ALSA's file plugin) raises
+  // SIGPIPE in the thread that wrote, and that would end the whole game.
+  // Blocked here, where the device is written and closed, it stays pending
+  // on this thread until it ends, and the write fails with EPIPE instead.
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+  Play();
+  snd_pcm_close(pcm);
+  // Let go before saying so: whoever waits for the end may free what it owns.
+  keep.reset();
+  const std::lock_guard<std::mutex> guard(lock);
+  done = true;
+  ended.notify_all();
+}
+
+void TAlsaOutput::TThread::Play() {
+  const int frames = periodFrames;
   std::vector<float> left(frames), right(frames), floats;
   std::vector<int16_t> shorts;
-  if (format_ == SND_PCM_FORMAT_FLOAT)
+  if (format == SND_PCM_FORMAT_FLOAT)
     floats.resize(2 * static_cast<size_t>(frames));
   else
     shorts.resize(2 * static_cast<size_t>(frames));
   const auto write = [&](int offset, int count) -> long {
-    if (format_ == SND_PCM_FORMAT_FLOAT) return snd_pcm_writei(pcm_, floats.data() + 2 * offset, count);
-    return snd_pcm_writei(pcm_, shorts.data() + 2 * offset, count);
+    if (format == SND_PCM_FORMAT_FLOAT) return snd_pcm_writei(pcm, floats.data() + 2 * offset, count);
+    return snd_pcm_writei(pcm, shorts.data() + 2 * offset, count);
   };
-  const auto recover = [&](int error) { return snd_pcm_recover(pcm_, error, 1); };
+  const auto recover = [&](int error) { return snd_pcm_recover(pcm, error, 1); };
 
-  if (snd_pcm_prepare(pcm_) < 0) return;
-  while (!stop_.load(std::memory_order_relaxed)) {
+  if (snd_pcm_prepare(pcm) < 0) return;
+  while (!stop.load(std::memory_order_relaxed)) {
     // The buffers come zeroed: a feed that is cut off writes nothing.
     std::fill(left.begin(), left.end(), 0.0f);
     std::fill(right.begin(), right.end(), 0.0f);
     float* out[2] = {left.data(), right.data()};
-    render_(data_, frames, 0, nullptr, 2, out);
+    render(data, frames, 0, nullptr, 2, out);
     for (int i = 0; i < frames; ++i) {
-      if (format_ == SND_PCM_FORMAT_FLOAT) {
+      if (format == SND_PCM_FORMAT_FLOAT) {
         floats[2 * i] = left[i];
         floats[2 * i + 1] = right[i];
       } else {
@@ -143,7 +190,7 @@ void TAlsaOutput::Run() {
       }
     }
     // A device gone for good ends the thread; a new one is built instead.
-    if (!WritePeriod(frames, stop_, write, recover)) return;
+    if (!WritePeriod(frames, stop, write, recover)) return;
   }
 }
 

@@ -9,6 +9,7 @@
 // it was prepared counts as gone: the thread ends, the device stops taking
 // sound and the player builds a new one (TDeviceWatch).
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -40,30 +41,37 @@ bool WritePeriod(int frames, const std::atomic<bool>& stop, TWrite&& write, TRec
   return true;
 }
 
+// How long stopping the audio thread waits for it. A period is written in a
+// few milliseconds; a thread still in the device after this is stuck there
+// (a sound server stopped, a pipe nobody reads) and is left to end by itself.
+inline constexpr std::chrono::milliseconds kAudioThreadStopWait{1000};
+
 class TAlsaOutput {
  public:
   // Opens the device the settings name (audio.alsa.device, at
   // synth.sample-rate, in audio.periods periods of audio.period-size frames)
   // and starts the thread that asks `render` for sound, period by period, the
-  // way FluidSynth's drivers do. Null when the device does not open; why goes
+  // way FluidSynth's drivers do. `keep` (what `data` points into, if anything)
+  // lives as long as the thread. Null when the device does not open; why goes
   // to FluidSynth's log.
-  static std::unique_ptr<TAlsaOutput> Open(fluid_settings_t* settings, fluid_audio_func_t render, void* data);
-  // Stops the thread (waiting for the write it is in) and closes the device.
+  static std::unique_ptr<TAlsaOutput> Open(fluid_settings_t* settings, fluid_audio_func_t render, void* data,
+                                           std::shared_ptr<void> keep = nullptr);
+  // Stops the thread, which closes the device, and waits for it up to
+  // kAudioThreadStopWait. A thread stuck in a write is left to it: it asks
+  // `render` for nothing more, and closes the device and lets `keep` go
+  // whenever the write returns. Never waits longer.
   ~TAlsaOutput();
   TAlsaOutput(const TAlsaOutput&) = delete;
   TAlsaOutput& operator=(const TAlsaOutput&) = delete;
 
- private:
-  TAlsaOutput(snd_pcm_t* pcm, snd_pcm_format_t format, int periodFrames, fluid_audio_func_t render, void* data);
-  void Run();
+  // What the audio thread uses, shared with it.
+  struct TThread;
 
-  snd_pcm_t* pcm_;
-  snd_pcm_format_t format_;
-  int periodFrames_;
-  fluid_audio_func_t render_;
-  void* data_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;  // last: started once the rest is there
+ private:
+  explicit TAlsaOutput(std::shared_ptr<TThread> state) : state_(std::move(state)) {}
+
+  std::shared_ptr<TThread> state_;
+  std::thread thread_;
 };
 
 }  // namespace music

@@ -79,8 +79,10 @@ double SampleRate(fluid_settings_t* settings) {
   return rate;
 }
 
-TDeviceDriver::TOutputPtr NewDriver(fluid_settings_t* settings, TDeviceDriver::TFeed* feed) {
-  return TAlsaOutput::Open(settings, &TDeviceDriver::TFeed::Render, feed);
+// The feed lives as long as the driver's audio thread, which may outlive the
+// driver, stuck in the device.
+TDeviceDriver::TOutputPtr NewDriver(fluid_settings_t* settings, const std::shared_ptr<TDeviceDriver::TFeed>& feed) {
+  return TAlsaOutput::Open(settings, &TDeviceDriver::TFeed::Render, feed.get(), feed);
 }
 
 }  // namespace
@@ -94,6 +96,9 @@ TDeviceDriver::TDeviceDriver(TSettings settings, fluid_synth_t* synth, TMidiSequ
       watch_([this] { StartRebuild(); }) {}
 
 TDeviceDriver::~TDeviceDriver() {
+  // The driver's audio thread may be stuck in the device and outlive it (it
+  // is waited for only so long): it plays the synthesiser no more from here.
+  if (feed_) feed_->Cut();
   if (!rebuild_) return;
   const std::lock_guard<std::mutex> lock(rebuild_->Lock);
   rebuild_->Abandoned = true;
@@ -105,7 +110,7 @@ TDeviceDriver::~TDeviceDriver() {
 
 bool TDeviceDriver::Start() {
   feed_ = std::make_shared<TFeed>(synth_, sequencer_, frames_, sampleRate_);
-  driver_ = NewDriver(settings_.get(), feed_.get());
+  driver_ = NewDriver(settings_.get(), feed_);
   return driver_ != nullptr;
 }
 
@@ -146,7 +151,7 @@ void TDeviceDriver::StartRebuild() {
       }
       // ALSA reads its configuration again: the server may have come or gone.
       ForgetAlsaConfigurationIfSoundSetupChanged();
-      TOutputPtr driver = NewDriver(settings.get(), feed.get());
+      TOutputPtr driver = NewDriver(settings.get(), feed);
       const std::lock_guard<std::mutex> lock(rebuild->Lock);
       if (rebuild->Abandoned) return;  // the new driver goes with this thread
       rebuild->Driver = std::move(driver);

@@ -6,7 +6,7 @@
 // A rebuild runs on a thread of its own. Opening a device on a sound server
 // that has stopped answering (stopped, not gone) waits until it answers, and
 // deleting a driver waits for its audio thread, which may be stuck the same
-// way; the game must not wait with them, nor for a period being synthesised
+// way, for up to kAudioThreadStopWait; the game must not wait with them, nor for a period being synthesised
 // (the rebuild cuts the old driver off). One rebuild at a time: while one is
 // stuck, none is added, and the new driver is taken up once it is there.
 // Once the player has gone, nothing plays the synthesiser any more.
@@ -32,8 +32,9 @@ class TDeviceDriver {
   // this driver. The sequencer's events go to the synthesiser as its sound
   // is pulled; it keeps its place in the piece when the driver is rebuilt.
   TDeviceDriver(TSettings settings, fluid_synth_t* synth, TMidiSequencer* sequencer);
-  // Stops the current driver (waiting for its audio thread) and cuts off a
-  // rebuild still under way from the synthesiser.
+  // Cuts the current driver and a rebuild still under way off from the
+  // synthesiser, and stops the driver (waiting for its audio thread no
+  // longer than kAudioThreadStopWait).
   ~TDeviceDriver();
   TDeviceDriver(const TDeviceDriver&) = delete;
   TDeviceDriver& operator=(const TDeviceDriver&) = delete;

@@ -13,7 +13,7 @@ using namespace music;
 
 struct TFluidMediaPlayer::TImpl {
   // Declared in the order of creation, so that they are destroyed backwards:
-  // the audio thread stops before the sequencer and the synthesiser go.
+  // the audio thread is cut off before the sequencer and the synthesiser go.
   std::shared_ptr<fluid_settings_t> Settings;
   TSynthPtr Synth;
   std::unique_ptr<TMidiSequencer> Sequencer;

@@ -60,7 +60,8 @@ set_tests_properties(web.scenarios web.scenario_errors PROPERTIES
 # load the newest save either made, read at the moment of the click; the page
 # starts without site data and takes no input before it has loaded; boxes and
 # modal windows take the focus and give it back (this last in the page's
-# test build). About 20 seconds, alone, as it counts real seconds.
+# test build); the players' page offers no test call and lets no virtual
+# time pass. About 20 seconds, alone, as it counts real seconds.
 web_node_test(web.real_time real_time_test.js ${KVARNUS_WEB_DIR} $<TARGET_FILE:kvarnus-sim>
               ${KVARNUS_WEB_TEST_DIR})
 set_tests_properties(web.real_time PROPERTIES

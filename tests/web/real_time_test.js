@@ -25,7 +25,9 @@
 //   before the program has loaded goes nowhere, without an error;
 // - a window shown modally and the game-over question a clock opens take
 //   the focus and give it back to the control that had it (in the page's
-//   test build, TEST_SITE_DIR, on virtual time).
+//   test build, TEST_SITE_DIR, on virtual time);
+// - the players' page offers no test call (no kvarnus.test, no kv_test_*)
+//   and lets no virtual time pass.
 //
 // Skipped (77) without a built page or chromium, except under CI=true.
 'use strict';
@@ -353,6 +355,14 @@ async function main() {
     page.on('pageerror', (e) => errors.push(e.message));
     await page.goto(server.url + 'index.html', { waitUntil: 'load', timeout: 60000 });
     await page.waitForSelector(MAIN, { timeout: 60000 });
+
+    // --- nothing of the test build on the players' page: no test calls, and
+    // no way to let virtual time pass (a wait posted as an event is refused)
+    const testing = await page.evaluate(() => ({
+      api: typeof window.kvarnus, testCall: typeof Module._kv_test_read,
+      wait: callGame('kv_post', false, 9, '', '', 1000, 0, '') }));
+    check(testing.api === 'undefined' && testing.testCall === 'undefined' && testing.wait === -1,
+          `the players' page has no test calls and takes no wait (${JSON.stringify(testing)})`);
 
     // --- the tune after the first click
     const tune = () => page.evaluate(() => ({ state: music.audio.readyState, paused: music.audio.paused,

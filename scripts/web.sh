@@ -277,7 +277,7 @@ splash_json=$("$splash_tool") || fail "kvarnus-web-splash failed"
 KVARNUS_SPLASH=$splash_json "$python" - "$root/src/web" "$site/pictures/pictures.json" \
   "$site/index.html.new" "$root/tools/web_test/test_mode.js" "$site/index-test.html.new" \
   <<'PY' || fail "the page could not be written"
-import json, os, sys
+import json, os, re, sys
 
 src, pictures, out, test_script, test_out = sys.argv[1:]
 splash = os.environ["KVARNUS_SPLASH"].strip()
@@ -297,10 +297,18 @@ def text(name, closing):
 with open(f"{os.path.dirname(pictures)}/../fonts/fonts.css", encoding="utf-8") as f:
     faces = f.read().replace('url("', 'url("fonts/')
 
+# The screen's parts (src/web/screen/), in the order the page lists them, as
+# one script: the lines that list them must stand together.
+listed_parts = re.findall(r'^<script src="(screen/[a-z_]+\.js)"></script>\n', page, re.M)
+script = "".join(f'<script src="{name}"></script>\n' for name in listed_parts)
+if not listed_parts or script not in page:
+    sys.exit("src/web/index.html must list the screen's parts (screen/*.js) together")
+joined = "\n".join(text(name, "</script") for name in listed_parts)
+
 parts = {
     '<link rel="stylesheet" href="fonts/fonts.css">': "<style>\n" + faces + "</style>",
     '<link rel="stylesheet" href="screen.css">': "<style>\n" + text("screen.css", "</style") + "</style>",
-    '<script src="screen.js"></script>': "<script>\n" + text("screen.js", "</script") + "</script>",
+    script: "<script>\n" + joined + "</script>\n",
     "<!-- the splash window (scripts/web.sh) -->":
         f'<script type="application/json" id="kv-pictures">{listed}</script>\n'
         f'<script type="application/json" id="kv-splash-table">{splash}</script>',
@@ -323,9 +331,8 @@ with open(test_script, encoding="utf-8") as f:
     calls = f.read()
 if "</script" in calls.lower():
     sys.exit(f"{test_script} holds '</script' and cannot stand in the page")
-script = '<script src="screen.js"></script>'
 test_parts = dict(parts)
-test_parts[script] = parts[script] + "\n<script>\n" + calls + "</script>"
+test_parts[script] = parts[script] + "<script>\n" + calls + "</script>\n"
 test_parts["<!-- the splash window (scripts/web.sh) -->"] = (
     f'<script type="application/json" id="kv-pictures">{listed}</script>')
 write(test_out, test_parts)

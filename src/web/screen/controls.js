@@ -1,0 +1,199 @@
+// A window's controls: each made from its table's row, and each of its
+// properties as the model has it.
+'use strict';
+
+function shownCaption(caption) {
+  return caption.replace(/\r\n/g, '\n');
+}
+
+function makeControl(win, row, parentEl) {
+  let el;
+  switch (row.kind) {
+    case 'button':
+    case 'picturebutton':
+      el = $('button', 'kv-button', parentEl);
+      el.type = 'button';
+      if (row.kind === 'picturebutton' && row.picture) {
+        const img = $('img', 'kv-glyph', el);
+        img.alt = '';
+        setPicture(img, row.picture, 40, 40, 0);
+      }
+      $('span', 'kv-text', el);
+      break;
+    case 'picture': {
+      el = $('div', 'kv-picture', parentEl);
+      const img = $('img', '', el);
+      img.alt = '';
+      img.draggable = false;
+      setPicture(img, row.picture, row.width, row.height, 0);
+      const found = pictureFile(row.picture, row.width, row.height);
+      if (found && found.entry.frames > 1) animate(win, img, row, found.entry);
+      break;
+    }
+    case 'gauge':
+    case 'progressbar': {
+      el = $('div', 'kv-gauge', parentEl);
+      const bar = $('div', 'kv-bar', el);
+      if (row.color !== undefined) bar.style.background = hex(row.color);
+      if (row.kind === 'gauge') {
+        // Black over the white, white over the bar: the same text twice, the
+        // white one cut at the bar's end.
+        $('span', 'kv-text', el);
+        $('span', 'kv-text kv-over', el);
+      }
+      el.setAttribute('role', 'progressbar');
+      el.setAttribute('aria-valuemin', '0');
+      el.setAttribute('aria-valuemax', '100');
+      break;
+    }
+    case 'statusbar':
+      el = $('div', 'kv-statusbar', parentEl);
+      win.statusBar = el;
+      break;
+    case 'spinedit': {
+      el = $('div', 'kv-spin', parentEl);
+      const input = $('input', '', el);
+      input.type = 'text';
+      input.inputMode = 'numeric';
+      const up = $('span', 'kv-spin-up', el);
+      const down = $('span', 'kv-spin-down', el);
+      up.textContent = '▲';
+      down.textContent = '▼';
+      up.dataset.step = 'up';
+      down.dataset.step = 'down';
+      break;
+    }
+    case 'panel':
+      el = $('div', 'kv-panel', parentEl);
+      $('span', 'kv-text', el);
+      break;
+    default:  // label, mark
+      el = $('div', row.kind === 'mark' ? 'kv-mark' : 'kv-label', parentEl);
+      break;
+  }
+  el.dataset.control = `${win.table.name}.${row.name}`;
+  const s = el.style;
+  s.left = row.left + 'px';
+  s.top = row.top + 'px';
+  s.width = row.width + 'px';
+  s.height = row.height + 'px';
+  s.fontFamily = `"${row.family}", sans-serif`;
+  s.fontSize = row.size + 'px';
+  if (row.bold) s.fontWeight = 'bold';
+  if (row.underline) s.textDecoration = 'underline';
+  if (row.background !== undefined) s.background = hex(row.background);
+  if (row.kind === 'label' || row.kind === 'mark') {
+    // A label that does not wrap is as wide as its caption, never narrower
+    // than its row; a frame mark stays its size and shows its glyph's middle.
+    if (row.wrap) el.classList.add('kv-wrap');
+    else if (row.kind === 'label') el.classList.add('kv-fit');
+    if (row.centred || row.kind === 'mark') el.classList.add('kv-centred');
+    else if (row.right) el.classList.add('kv-right');
+  }
+  if (row.border) el.classList.add('kv-border');
+  if (row.hand) s.cursor = 'pointer';
+  if (row.help) s.cursor = 'help';
+  if (row.hint) el.dataset.hint = row.hint;
+  // Whether it takes the focus and how it is pressed, as the game's view
+  // says; an entry's focus is its input's.
+  const focusable = row.focusable && row.kind !== 'spinedit';
+  if (row.press === 'link' || row.press === 'picture') {
+    el.tabIndex = 0;
+    el.setAttribute('role', row.role === 'link' ? 'link' : 'button');
+    el.classList.add('kv-pressable');
+  }
+  const control = { el, row, focusable, fontcolor: row.fontcolor || 'windowtext',
+                    spokenName: row.spoken || '' };
+  win.controls.set(row.name, control);
+  applyCaption(win, control, row.caption || '');
+  applyVisible(control, !row.hidden);
+  applyEnabled(control, !row.disabled);
+  applyColour(control, control.fontcolor, row.rgb);
+  if (row.kind === 'gauge' || row.kind === 'progressbar') applyPosition(control, row.position | 0);
+  if (row.kind === 'spinedit') applyValue(control, row.value | 0);
+  applyName(control);
+  return control;
+}
+
+// The names a screen reader hears come from the game, as on the desktop.
+function applyName(control) {
+  const row = control.row;
+  if (row.unspoken || row.decoration) {
+    control.el.setAttribute('aria-hidden', 'true');
+    return;
+  }
+  if (control.spokenName) control.el.setAttribute('aria-label', control.spokenName);
+  if (row.description) control.el.setAttribute('aria-description', row.description);
+}
+
+kvScreen.named = function (winName, ctlName, name) {
+  const win = kvScreen.windows.get(winName);
+  const control = win && win.controls.get(ctlName);
+  if (!control) return;
+  control.spokenName = name;
+  applyName(control);
+};
+
+function applyCaption(win, control, caption) {
+  const el = control.el;
+  el.dataset.caption = caption;
+  const text = shownCaption(caption);
+  const k = control.row.kind;
+  if (k === 'label' || k === 'mark') el.textContent = text;
+  else if (k === 'panel') el.querySelector('.kv-text').textContent = text;
+  else if (k === 'button' || k === 'picturebutton') showMnemonic(el.querySelector('.kv-text'), text);
+  applyName(control);
+  if (control.row.announced && control.built && text && !el.hidden)
+    announce(control.spokenName || text.trim());
+}
+
+// A button's "&O" shows as an underlined O, and "&&" as one "&".
+function showMnemonic(span, text) {
+  span.textContent = '';
+  const parts = text.split(/(&&|&.)/s);
+  for (const part of parts) {
+    if (part === '&&') span.append('&');
+    else if (part.length === 2 && part[0] === '&') $('u', '', span).textContent = part[1];
+    else if (part) span.append(part);
+  }
+}
+
+function applyVisible(control, on) {
+  control.el.hidden = !on;
+  if (control.built && animations.length) updateAnimations();
+}
+
+function applyEnabled(control, on) {
+  const el = control.el;
+  // Not the `disabled` attribute: a disabled control still lets the
+  // pointer's moves through to the surface under it, as the game decides.
+  if (on) el.removeAttribute('aria-disabled');
+  else el.setAttribute('aria-disabled', 'true');
+  el.classList.toggle('kv-disabled', !on);
+  if (control.focusable) el.tabIndex = on ? 0 : -1;
+  const input = el.querySelector('input');
+  if (input) input.readOnly = !on;
+}
+
+// The model's font colour by name, and as the game's view resolves it.
+function applyColour(control, name, rgb) {
+  control.fontcolor = name;
+  control.el.dataset.fontcolor = name;
+  const k = control.row.kind;
+  if (k !== 'gauge' && k !== 'progressbar') control.el.style.color = hex(rgb);
+}
+
+function applyPosition(control, position) {
+  const el = control.el;
+  el.dataset.position = String(position);
+  const percent = Math.max(0, Math.min(100, position));
+  el.querySelector('.kv-bar').style.width = percent + '%';
+  for (const text of el.querySelectorAll('.kv-text')) text.textContent = percent + '%';
+  const over = el.querySelector('.kv-over');
+  if (over) over.style.clipPath = `inset(0 ${100 - percent}% 0 0)`;
+  el.setAttribute('aria-valuenow', String(percent));
+}
+
+function applyValue(control, value) {
+  control.el.querySelector('input').value = String(value);
+}

@@ -1,0 +1,56 @@
+// The page's frame: dragging a window by its title bar, the main window
+// folded into the page's task bar, the page once the game has ended, and
+// what a screen reader is told.
+'use strict';
+
+function dragWindow(el, down) {
+  const startX = down.clientX, startY = down.clientY;
+  const left = el.offsetLeft, top = el.offsetTop;
+  const move = (e) => {
+    el.style.left = left + e.clientX - startX + 'px';
+    el.style.top = Math.max(0, top + e.clientY - startY) + 'px';
+  };
+  const up = () => {
+    document.removeEventListener('mousemove', move, true);
+    document.removeEventListener('mouseup', up, true);
+  };
+  document.addEventListener('mousemove', move, true);
+  document.addEventListener('mouseup', up, true);
+}
+
+kvScreen.startDrag = function () {
+  const win = kvScreen.windows.get('frmMain');
+  if (win && kvScreen.lastDown) dragWindow(win.el, kvScreen.lastDown);
+};
+
+// A page cannot minimise itself: the window folds into a button on the
+// page's task bar, which unfolds it.
+kvScreen.minimise = function () {
+  const win = kvScreen.windows.get('frmMain');
+  if (!win) return;
+  win.el.classList.add('kv-folded');
+  updateAnimations();
+  const task = document.getElementById('kv-task');
+  task.hidden = false;
+  task.focus();
+};
+
+function unfold() {
+  const win = kvScreen.windows.get('frmMain');
+  if (win) win.el.classList.remove('kv-folded');
+  updateAnimations();
+  document.getElementById('kv-task').hidden = true;
+}
+
+kvScreen.ended = function () {
+  document.body.dataset.ended = '';
+  const screen = document.getElementById('kv-ended');
+  screen.hidden = false;
+  screen.querySelector('button').focus();
+};
+
+function announce(text) {
+  const region = document.getElementById('kv-announce');
+  region.textContent = '';
+  setTimeout(() => { region.textContent = text; }, 50);
+}

@@ -1,0 +1,130 @@
+// The windows: built from their tables, mirrored, shown and hidden, and
+// modal; the page is dimmed behind the topmost modal one.
+'use strict';
+
+kvScreen.build = function (table) {
+  const old = kvScreen.windows.get(table.name);
+  if (old) old.el.remove();
+  const el = $('section', 'kv-window', document.getElementById('kv-desktop'));
+  el.dataset.window = table.name;
+  el.setAttribute('aria-label', table.caption || table.name);
+  if (table.dialog) el.setAttribute('role', 'dialog');
+  const win = { el, table, controls: new Map(), statusBar: null };
+  if (!table.borderless) {
+    el.classList.add('kv-framed');
+    const bar = $('div', 'kv-titlebar', el);
+    $('span', 'kv-title', bar).textContent = table.caption;
+    if (table.framed) {
+      const close = $('button', 'kv-close', bar);
+      close.type = 'button';
+      close.dataset.close = table.name;
+      close.setAttribute('aria-label', 'Закрыть');
+      close.textContent = '×';
+      close.tabIndex = -1;
+    }
+    bar.addEventListener('mousedown', (e) => {
+      if (e.button === 0 && !e.target.closest('.kv-close')) dragWindow(el, e);
+    });
+  }
+  const client = $('div', 'kv-client', el);
+  client.style.width = table.width + 'px';
+  client.style.height = table.height + 'px';
+  if (table.background !== undefined) client.style.background = hex(table.background);
+  win.client = client;
+  for (const row of table.rows) {
+    const parent = row.parent ? win.controls.get(row.parent).el : client;
+    makeControl(win, row, parent);
+  }
+  table.tabOrder.forEach((name, i) => {
+    const c = win.controls.get(name);
+    if (c && c.el.tabIndex >= 0) c.el.tabIndex = i + 1;
+  });
+  if (table.defaultButton) {
+    const c = win.controls.get(table.defaultButton);
+    if (c) c.el.classList.add('kv-default');
+  }
+  for (const c of win.controls.values()) c.built = true;
+  kvScreen.windows.set(table.name, win);
+  el.hidden = true;
+  if (table.shown) kvScreen.windowShown(table.name, true);
+  updateAnimations();
+};
+
+kvScreen.remove = function (name) {
+  const win = kvScreen.windows.get(name);
+  if (win) win.el.remove();
+  kvScreen.windows.delete(name);
+  updateAnimations();
+};
+
+kvScreen.changed = function (winName, ctlName, prop, value, text) {
+  const win = kvScreen.windows.get(winName);
+  const control = win && win.controls.get(ctlName);
+  if (!control) return;
+  switch (PROP[prop]) {
+    case 'visible': applyVisible(control, !!value); break;
+    case 'enabled': applyEnabled(control, !!value); break;
+    case 'caption': applyCaption(win, control, text); break;
+    case 'left': control.el.style.left = value + 'px'; break;
+    case 'top': control.el.style.top = value + 'px'; break;
+    case 'fontcolor': applyColour(control, text, value); break;
+    case 'position': applyPosition(control, value); break;
+    case 'value': applyValue(control, value); break;
+  }
+};
+
+function centre(el) {
+  const desk = document.getElementById('kv-desktop');
+  const w = el.offsetWidth, h = el.offsetHeight;
+  el.style.left = Math.max(0, Math.round((desk.clientWidth - w) / 2)) + 'px';
+  el.style.top = Math.max(0, Math.round((desk.clientHeight - h) / 2)) + 'px';
+}
+
+kvScreen.windowShown = function (name, on) {
+  const win = kvScreen.windows.get(name);
+  if (!win) return;
+  const was = !win.el.hidden;
+  const held = was && !on && holdsFocus(win.el);
+  win.el.hidden = !on;
+  if (on && !was) {
+    if (!win.placed) {
+      centre(win.el);
+      win.placed = true;
+    }
+    win.el.style.zIndex = String(++kvScreen.topZ);
+    win.returnTo = document.activeElement;
+    const first = defaultButton(win) || firstFocusable(win);
+    if (first && !document.querySelector('.kv-box')) focusQuietly(first.el);
+  }
+  if (was && !on) giveFocusBack(held, win.returnTo);
+  updateOverlay();
+  updateAnimations();
+};
+
+kvScreen.windowModal = function (name, depth) {
+  const win = kvScreen.windows.get(name);
+  if (!win) return;
+  if (depth > 0) {
+    win.el.dataset.modal = String(depth);
+    win.el.style.zIndex = String(++kvScreen.topZ);
+    if (!win.el.hasAttribute('role')) win.el.setAttribute('role', 'dialog');
+    win.el.setAttribute('aria-modal', 'true');
+  } else {
+    delete win.el.dataset.modal;
+    win.el.removeAttribute('aria-modal');
+    if (!win.table.dialog) win.el.removeAttribute('role');
+  }
+  updateOverlay();
+};
+
+// The page behind the topmost modal window or owned box is dimmed and takes
+// no pointer.
+function updateOverlay() {
+  const overlay = document.getElementById('kv-overlay');
+  let top = 0;
+  for (const w of kvScreen.windows.values())
+    if (w.el.dataset.modal && !w.el.hidden) top = Math.max(top, +w.el.style.zIndex);
+  for (const b of document.querySelectorAll('.kv-box[data-owned]')) top = Math.max(top, +b.style.zIndex);
+  overlay.hidden = top === 0;
+  overlay.style.zIndex = String(top - 1);
+}

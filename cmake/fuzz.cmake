@@ -7,7 +7,7 @@ if(KVARNUS_FUZZ)
     message(FATAL_ERROR "KVARNUS_FUZZ needs clang++ (libFuzzer): -DCMAKE_CXX_COMPILER=clang++")
   endif()
   # Coverage feedback from the game library and the driver's platform.
-  foreach(layer kvarnus_core kvarnus_model ${RULES_LIBRARIES} kvarnus_game kvarnus_sim_lib)
+  foreach(layer kvarnus_core kvarnus_model ${RULES_LIBRARIES} kvarnus_game kvarnus_scenario_lib kvarnus_sim_lib)
     target_compile_options(${layer} PRIVATE -fsanitize=fuzzer-no-link)
   endforeach()
   add_executable(kvarnus-fuzz-save tests/fuzz/save_file_fuzz.cpp)

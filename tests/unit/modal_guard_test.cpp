@@ -12,7 +12,7 @@
 #include "model/frm_main.h"
 #include "model/frm_soft.h"
 #include "app/game.h"
-#include "sim/script_text.h"
+#include "scenario/script_text.h"
 #include "shops/defect_dialog.h"
 #include "shops/hardware_shop.h"
 #include "shops/software_shop.h"

@@ -21,7 +21,7 @@
 #include "model/frm_main.h"
 #include "app/game.h"
 #include "core/memory_save_store.h"
-#include "sim/script_text.h"
+#include "scenario/script_text.h"
 #include "sim/scripted_platform.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sim/scenario_file.h"
+#include "scenario/scenario_file.h"
 #include "sim/scenario_runner.h"
 
 int main(int argc, char** argv) {

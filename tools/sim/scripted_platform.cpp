@@ -4,7 +4,7 @@
 
 #include "core/control.h"
 #include "input/front_door.h"
-#include "sim/script_text.h"
+#include "scenario/script_text.h"
 
 void TScriptedMedia::Open(const std::string& relativePath) {
   ++attempts;

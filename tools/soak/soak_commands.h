@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "model/registry.h"
-#include "sim/command_source.h"
+#include "scenario/command_source.h"
 
 class TScenarioRunner;
 class TGame;

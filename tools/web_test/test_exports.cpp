@@ -12,7 +12,7 @@
 
 #include "model/registry.h"
 #include "sim/scripted_platform.h"
-#include "sim/script_text.h"
+#include "scenario/script_text.h"
 #include "web/exports.h"
 #include "web/web_platform.h"
 #include "web_test/test_start.h"

@@ -1,4 +1,4 @@
-#include "sim/script_text.h"
+#include "scenario/script_text.h"
 
 #include <charconv>
 

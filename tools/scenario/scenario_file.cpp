@@ -1,4 +1,4 @@
-#include "sim/scenario_file.h"
+#include "scenario/scenario_file.h"
 
 #include <cstring>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "sim/command_source.h"
+#include "scenario/command_source.h"
 
 #include <string>
 #include <string_view>
 
-#include "sim/scenario_file.h"
+#include "scenario/scenario_file.h"
 
 bool TFileCommands::Next(std::vector<TToken>& tokens) {
   const std::string_view text = text_;

@@ -41,6 +41,7 @@ Refusal TFrontDoor::Move(TControl& c) {
   CatchUp();
   if (Refusal r = Deliverable(c.Window()); r != Refusal::None) return r;
   if (!c.Showing()) return Refusal::ControlHidden;
+  resting_ = &c;
   if (TControl* target = PointerMoveTarget(c)) {
     if (target->OnMouseMove) target->OnMouseMove();
   } else if (c.Window().OnMouseMove) {
@@ -52,7 +53,21 @@ Refusal TFrontDoor::Move(TControl& c) {
 Refusal TFrontDoor::Move(TWindow& window) {
   CatchUp();
   if (Refusal r = Deliverable(window); r != Refusal::None) return r;
+  resting_ = nullptr;
   if (window.OnMouseMove) window.OnMouseMove();
+  return Refusal::None;
+}
+
+Refusal TFrontDoor::Tap(TControl& c) {
+  CatchUp();
+  if (Refusal r = Deliverable(c.Window()); r != Refusal::None) return r;
+  if (!c.Showing()) return Refusal::ControlHidden;
+  TControl* target = PointerMoveTarget(c);
+  const bool showsOnMove = target ? target->OnMouseMove != nullptr : c.Window().OnMouseMove != nullptr;
+  const bool arrives = resting_ != &c;
+  resting_ = &c;
+  if (arrives && showsOnMove) return Move(c);
+  if (c.Usable() && c.OnClick) c.OnClick();
   return Refusal::None;
 }
 

@@ -55,6 +55,13 @@ class TFrontDoor {
   Refusal Move(TControl& c);
   // The pointer moves over the window's own surface.
   Refusal Move(TWindow& window);
+  // A touch on the control, as a phone's screen reports a tap. Where the
+  // pointer does not rest on it yet and the control (or, disabled, the
+  // surface under it) has a pointer-move handler, the tap is that move and
+  // nothing more: the first tap on a shop's item shows its price. Otherwise
+  // it is a click, or nothing on a disabled control. Either way the pointer
+  // then rests on the control.
+  Refusal Tap(TControl& c);
   // A key goes down or up while `focus` has the keyboard focus (null: the
   // window itself). After the control's own handler, a key down does what the
   // toolkit does with it: Enter presses the focused button, or else the
@@ -94,6 +101,9 @@ class TFrontDoor {
   Refusal Usable(const TControl& c) const;
 
   TGameModel& game_;
+  // The control the pointer rests on (the last one moved over or tapped),
+  // only ever compared, never reached through.
+  const TControl* resting_ = nullptr;
   // The windows with timers of their own, once they exist.
   std::vector<std::pair<TWindow*, class TWindowTimer*>> timers_;
 };

@@ -145,6 +145,7 @@ void TWebPlatform::Deliver(const TPageEvent& e) {
         break;
       case TPageEvent::Kind::Click: refusal = door.Click(*e.control); break;
       case TPageEvent::Kind::Move: refusal = door.Move(*e.control); break;
+      case TPageEvent::Kind::Tap: refusal = door.Tap(*e.control); break;
       case TPageEvent::Kind::MoveWindow: refusal = door.Move(*e.window); break;
       case TPageEvent::Kind::Key: refusal = door.Key(*e.window, e.control, e.number, e.flag); break;
       case TPageEvent::Kind::Type:

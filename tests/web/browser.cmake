@@ -78,3 +78,12 @@ if(TARGET kvarnus)
   set_tests_properties(web.screenshots PROPERTIES
     SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE ENVIRONMENT "${web_test_env}")
 endif()
+
+# The page's test build on a phone, upright (390x844) and turned (844x390),
+# played by touch alone and turned mid-game: the whole window on the screen,
+# a shop's price on the first tap and the purchase on the second, the marks'
+# tap areas a finger's size (the smallest printed), the bank by touch, and
+# Tab going round inside a modal window. Its pictures go to
+# build/screenshots/touch. About 10 seconds.
+web_node_test(web.touch touch_test.js ${KVARNUS_WEB_TEST_DIR} ${CMAKE_BINARY_DIR}/screenshots/touch)
+set_tests_properties(web.touch PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "${web_test_env}")

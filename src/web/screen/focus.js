@@ -51,3 +51,35 @@ function topWindow() {
     if (!w.el.hidden && +w.el.style.zIndex > z) { best = name; z = +w.el.style.zIndex; }
   return best;
 }
+
+// Tab stays inside the topmost modal window or box, going round it as the
+// desktop's does; without one the page's own order holds.
+function trapLayer() {
+  const box = [...document.querySelectorAll('.kv-box')].pop();
+  if (box) return box;
+  let top = null;
+  for (const w of kvScreen.windows.values())
+    if (w.el.dataset.modal && !w.el.hidden && (!top || +w.el.style.zIndex > +top.style.zIndex)) top = w.el;
+  return top;
+}
+
+function tabbable(layer) {
+  const list = [...layer.querySelectorAll('button, input, [tabindex]')]
+    .filter((el) => el.tabIndex >= 0 && usable(el) && el.getClientRects().length);
+  // As the browser orders them: the numbered first, then the rest in place.
+  const numbered = list.filter((el) => el.tabIndex > 0).sort((a, b) => a.tabIndex - b.tabIndex);
+  return numbered.concat(list.filter((el) => el.tabIndex === 0));
+}
+
+function onTab(e) {
+  if (e.key !== 'Tab' || e.altKey || e.ctrlKey || e.metaKey) return;
+  const layer = trapLayer();
+  if (!layer) return;
+  const list = tabbable(layer);
+  e.preventDefault();
+  if (!list.length) return;
+  const at = list.indexOf(document.activeElement);
+  const step = e.shiftKey ? -1 : 1;
+  const next = at < 0 ? (e.shiftKey ? list.length - 1 : 0) : (at + step + list.length) % list.length;
+  list[next].focus({ preventScroll: true });
+}

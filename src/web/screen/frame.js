@@ -6,9 +6,11 @@
 function dragWindow(el, down) {
   const startX = down.clientX, startY = down.clientY;
   const left = el.offsetLeft, top = el.offsetTop;
+  // The pointer moves in the screen's pixels, the window in the desktop's.
   const move = (e) => {
-    el.style.left = left + e.clientX - startX + 'px';
-    el.style.top = Math.max(0, top + e.clientY - startY) + 'px';
+    const scale = kvScreen.scale || 1;
+    el.style.left = Math.round(left + (e.clientX - startX) / scale) + 'px';
+    el.style.top = Math.max(0, Math.round(top + (e.clientY - startY) / scale)) + 'px';
   };
   const up = () => {
     document.removeEventListener('mousemove', move, true);

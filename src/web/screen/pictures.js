@@ -17,8 +17,22 @@ function setPicture(img, name, width, height, frame) {
   const found = pictureFile(name, width, height);
   if (!found) return;
   const f = found.entry.frames > 1 ? `-f${frame % found.entry.frames}` : '';
-  img.src = `pictures/${found.stem}${f}.png`;
-  img.srcset = `pictures/${found.stem}${f}@2x.png 2x`;
+  img.dataset.file = `pictures/${found.stem}${f}`;
+  showPicture(img);
+}
+
+// The 2x copy wherever the desktop's scale and the screen's pixels together
+// give a picture more pixels than its table's size, as the browser chooses
+// it by the screen's pixels alone.
+function showPicture(img) {
+  const file = img.dataset.file;
+  const sharp = (kvScreen.scale || 1) * devicePixelRatio > 1;
+  img.src = `${file}.png`;
+  img.srcset = sharp ? `${file}@2x.png 1x` : `${file}@2x.png 2x`;
+}
+
+function refreshPictures() {
+  for (const img of document.querySelectorAll('img[data-file]')) showPicture(img);
 }
 
 // The animated pictures: each steps its frames on a timer of its own that

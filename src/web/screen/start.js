@@ -13,7 +13,9 @@ function wire() {
   desk.addEventListener('keyup', onKey);
   desk.addEventListener('focusin', onFocusIn);
   desk.addEventListener('change', onChange);
-  for (const type of ['mousedown', 'keydown', 'touchstart'])
+  document.addEventListener('keydown', onTab, true);
+  // A touch lets the page play sound only once the finger is up.
+  for (const type of ['mousedown', 'keydown', 'touchend', 'click'])
     document.addEventListener(type, firstGesture, { once: true, capture: true });
   document.getElementById('kv-task').addEventListener('click', unfold);
   document.getElementById('kv-again').addEventListener('click', () => location.reload());
@@ -42,8 +44,10 @@ function drawSplashEarly() {
 try {
   kvScreen.pictures = JSON.parse(document.getElementById('kv-pictures').textContent);
 } catch (e) { console.warn(e); }
+wireFit();
 drawSplashEarly();
 document.body.appendChild(Object.assign(document.createElement('script'), { src: 'kvarnus.js' }));
 
 wire();
+wireTouch();
 prepareMusic();

@@ -6,6 +6,7 @@ kvScreen.build = function (table) {
   const old = kvScreen.windows.get(table.name);
   if (old) old.el.remove();
   const el = $('section', 'kv-window', document.getElementById('kv-desktop'));
+  growStage(table);
   el.dataset.window = table.name;
   el.setAttribute('aria-label', table.caption || table.name);
   if (table.dialog) el.setAttribute('role', 'dialog');

@@ -90,7 +90,10 @@ void TWebPlatform::RunUntil(const std::function<bool()>& done) {
     }
     if (virtual_) {
       waiting_ = true;
-      page::Sleep(-1);
+      if (idle_)
+        idle_();
+      else
+        page::Sleep(-1);
       waiting_ = false;
       continue;
     }

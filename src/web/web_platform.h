@@ -83,6 +83,12 @@ class TWebPlatform : public IPlatform {
   // on virtual time, closed before the test's first line).
   void CloseBoxesAtOnce(bool on) { closeBoxesAtOnce_ = on; }
 
+  // On virtual time, what the loop does instead of waiting for the page
+  // when nothing is queued: the page's test build plays its next command.
+  void SetIdle(std::function<void()> idle) { idle_ = std::move(idle); }
+  // A box or a window shown modally is open, or the loop of one still runs.
+  bool LoopsOpen() const { return !boxes_.empty() || !modals_.empty(); }
+
   void Post(TPageEvent event);
   // Nothing queued, and the innermost loop waits for the player.
   bool Settled() const { return queue_.empty() && waiting_; }
@@ -114,4 +120,5 @@ class TWebPlatform : public IPlatform {
   int64_t sideInterval_ = 0;
   int64_t nextSide_ = 0;
   std::function<void()> sideTick_;
+  std::function<void()> idle_;
 };

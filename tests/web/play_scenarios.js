@@ -2,17 +2,17 @@
 // play_scenarios.js TEST_SITE_DIR FILE...: plays each scenario file through
 // the page's test build (TEST_SITE_DIR/index.html, build/web-test) in headless chromium, as
 // build/bin/kvarnus-sim plays it against the game: a fresh page per file,
-// every event a real DOM event on its control's element, every expect on a
-// control checked on the page and in the game. Prints what the driver prints
+// whose program interprets the file (lib/player.js), every event a real DOM
+// event on its control's element, every expect on a control checked on the
+// page and in the game. Prints what the driver prints
 // (FILE:LINE: PATH: expected X, got Y; errors as FILE:LINE: error: ...; last
 // "N passed, M failed") and exits as it does: 0, 1 when an expect failed, 2
 // when a file could not be run.
 //
 // Settings: KVARNUS_CHROMIUM (the browser; else chromium on PATH),
 // KVARNUS_WEB_TEST_MODULES (where puppeteer-core is installed; else
-// BUILD_WEB_DIR/../web-tests), KVARNUS_WEB_COMMAND_SECONDS (how long one
-// command may take before the page counts as hung; 20, and a wait one
-// second more for each 500 s of virtual time), KVARNUS_WEB_JOBS
+// BUILD_WEB_DIR/../web-tests), KVARNUS_WEB_FILE_SECONDS (how long one
+// file may take before the page counts as hung; 600), KVARNUS_WEB_JOBS
 // (pages playing at once; 1), KVARNUS_WEB_VERBOSE=1 (the page's console).
 'use strict';
 
@@ -20,8 +20,7 @@ const fs = require('fs');
 const path = require('path');
 const deps = require('./lib/deps');
 const { serve, launch } = require('./lib/browser');
-const { Player, readScenario, ScriptError } = require('./lib/player');
-const text = require('./lib/text');
+const { ScriptError, playInPage, readScenario, shortened } = require('./lib/player');
 
 function setting(name, fallback, min, max) {
   const v = process.env[name];
@@ -47,7 +46,6 @@ async function playFile(state, name, out, err) {
     err.write(`${name}:0: error: ${read.error}\n`);
     return { passed: 0, failed: 0, error: true };
   }
-  const lines = text.splitLines(read.bytes);
   if (!state.browser) state.browser = await launch(state.puppeteer);
   const page = await state.browser.newPage();
   // Every page keeps the focus, as a player's page does: with two pages in
@@ -58,32 +56,29 @@ async function playFile(state, name, out, err) {
   page.on('console', (m) => consoleLines.push(`[${m.type()}] ${m.text()}`));
   try {
     await page.goto(state.url + 'index.html', { waitUntil: 'load', timeout: 60000 });
-    await page.waitForFunction(() => {
-      try {
-        window.kvarnus.test.tokenize('wait 1');
-        return true;
-      } catch {
-        return false;
-      }
-    }, { timeout: 60000, polling: 50 });
+    await page.waitForFunction(() => !!(window.kvarnus && window.kvarnus.test),
+                               { timeout: 60000, polling: 50 });
   } catch (e) {
-    err.write(`${name}:0: error: the page did not offer kvarnus.test: ${text.shortened(e.message)}\n`);
+    err.write(`${name}:0: error: the page did not offer kvarnus.test: ${shortened(e.message)}\n`);
     await page.close().catch(() => {});
     return { passed: 0, failed: 0, error: true };
   }
-  const player = new Player(name, page, { out, err, commandMs: state.commandMs });
   let result;
+  let hung = false;
   try {
-    result = await player.run(lines);
+    const r = await playInPage(page, name, read.bytes, false, state.fileMs);
+    out.write(r.out);
+    err.write(r.err);
+    result = { passed: r.passed, failed: r.failed, error: r.error };
   } catch (e) {
-    // the browser or the connection failed: this file cannot be played
-    err.write(`${name}:${player.line}: error: the browser failed: ${text.shortened(String(e.message || e))}\n`);
-    result = { passed: player.passed, failed: player.failed, error: true };
-    const b = state.browser;
-    state.browser = null;
-    await b.close().catch(() => {});
+    // the page stopped answering, or the browser or the connection failed:
+    // this file cannot be played, and the browser is not to be trusted
+    err.write(`${name}:0: error: ${e instanceof ScriptError ? '' : 'the browser failed: '}` +
+              `${shortened(String(e.message || e))}\n`);
+    result = { passed: 0, failed: 0, error: true };
+    hung = true;
   }
-  if (player.hung && state.browser) {
+  if (hung && state.browser) {
     const b = state.browser;
     state.browser = null;
     await b.close().catch(() => {});
@@ -108,7 +103,7 @@ async function main() {
   }
   const state = {
     puppeteer: deps.puppeteer(webDir),
-    commandMs: setting('KVARNUS_WEB_COMMAND_SECONDS', 20, 1, 3600) * 1000,
+    fileMs: setting('KVARNUS_WEB_FILE_SECONDS', 600, 1, 36000) * 1000,
     browser: null,
   };
   const jobs = setting('KVARNUS_WEB_JOBS', 1, 1, 16);

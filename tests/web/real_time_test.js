@@ -38,6 +38,7 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const { serve, launch, missingBrowser, unavailable } = require('./lib/browser');
 const deps = require('./lib/deps');
+const { Session } = require('./lib/player');
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const MAIN = '[data-window="frmMain"]:not([hidden])';
@@ -305,29 +306,32 @@ async function checkFocus(browser, testServer) {
   const page = await browser.newPage();
   try {
     await page.goto(testServer.url + 'index.html', { waitUntil: 'load', timeout: 60000 });
-    await page.evaluate(() => kvarnus.test.start({}));
+    // The program started as the driver starts it, its lines given a few at
+    // a time; between them it waits for the page's own input too.
+    const lines = new Session('web.real_time', page, 60000);
+    await lines.begin();
     await page.focus('[data-control="frmMain.Help"]');
     await page.keyboard.press('Enter');
-    await page.evaluate(() => kvarnus.test.settled());
+    await lines.play('');
     const about = await page.$eval('[data-window="frmAbout"]', (e) => ({
       role: e.getAttribute('role'), modal: e.getAttribute('aria-modal'), label: e.getAttribute('aria-label') }));
     check((await focused(page)) === 'frmAbout.Button1' && about.role === 'dialog' && about.modal === 'true',
           `a window shown modally takes the focus (${await focused(page)}, ${JSON.stringify(about)})`);
     await page.keyboard.press('Enter');
-    await page.evaluate(() => kvarnus.test.settled());
+    await lines.play('');
     check((await focused(page)) === 'frmMain.Help', `closed, it gives it back (${await focused(page)})`);
-    await page.evaluate(() => {
-      kvarnus.test.set('GameState.Money', '-1001', false);
-      kvarnus.test.wait(200);
-      return kvarnus.test.settled();
-    });
+    await lines.play('set GameState.Money -1001\nwait 200');
     const box = await boxRoles(page);
     check((await focused(page)) === 'box question yes' && box && box.role === 'alertdialog' &&
           box.modal === null && box.label === box.text,
           `the game-over question a clock opens takes the focus (${await focused(page)}, ${JSON.stringify(box)})`);
     await page.keyboard.press('Enter');
-    await page.evaluate(() => kvarnus.test.settled());
-    const money = await page.evaluate(() => kvarnus.test.read('GameState.Money'));
+    let money = '12000';
+    try {
+      await lines.play('expect GameState.Money 12000');
+    } catch (e) {
+      money = e.message;
+    }
     check(money === '12000' && (await focused(page)) === 'frmMain.Help',
           `answered Yes, a new game, the focus back on «Помощь» (${money}, ${await focused(page)})`);
   } finally {
@@ -359,7 +363,7 @@ async function main() {
     // --- nothing of the test build on the players' page: no test calls, and
     // no way to let virtual time pass (a wait posted as an event is refused)
     const testing = await page.evaluate(() => ({
-      api: typeof window.kvarnus, testCall: typeof Module._kv_test_read,
+      api: typeof window.kvarnus, testCall: typeof Module._kv_test_play,
       wait: callGame('kv_post', false, 9, '', '', 1000, 0, '') }));
     check(testing.api === 'undefined' && testing.testCall === 'undefined' && testing.wait === -1,
           `the players' page has no test calls and takes no wait (${JSON.stringify(testing)})`);

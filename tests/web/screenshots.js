@@ -8,7 +8,7 @@
 // (web-STATE.png, desktop-STATE.png, diff-STATE.png).
 //
 // The page's test build is put in each state through its test calls, as a
-// scenario file would (kvarnus.test, lines played by lib/player.js); the desktop game,
+// scenario file would (kvarnus.test.play, lib/player.js, a few lines at a time); the desktop game,
 // which takes no arguments, by the player's own means: clicks, and for the
 // desktop its saved game (SaveGave.sav) loaded with «Загрузить», which sets
 // the same fields the page's lines set. Loading also sets the mood to the
@@ -22,9 +22,8 @@ const fs = require('fs');
 const path = require('path');
 const deps = require('./lib/deps');
 const { serve, launch, missingBrowser, unavailable } = require('./lib/browser');
-const { Player } = require('./lib/player');
+const { Session } = require('./lib/player');
 const png = require('./lib/png');
-const { parseHex } = require('./lib/text');
 const { compareRegions, sideBySide, RADIUS, COLOUR_LIMIT, FRAME, MIN_PIXELS, SHARE_LIMIT } =
   require('./lib/compare');  // the numbers and their reasons are there
 const { startXvfb, DesktopGame, onPath, sleep } = require('./lib/xsession');
@@ -39,8 +38,8 @@ const SAVE = 'SaveGave.sav';
 // disk, processor and monitor, 64 Mb, system 2 (Windows 98), processor 2
 // (P II 400), as the page's lines below set it.
 function record(hex) {
-  const bytes = parseHex(hex);
-  if (!bytes || bytes.length !== 48) throw new Error('a saved game is a record of 48 bytes');
+  const bytes = Buffer.from(hex.replace(/ /g, ''), 'hex');
+  if (bytes.length !== 48) throw new Error('a saved game is a record of 48 bytes');
   return bytes;
 }
 const START_GAME = record(
@@ -176,12 +175,10 @@ async function webPictures(webDir) {
     const page = await browser.newPage();
     await page.emulateFocusedPage(true);
     await page.goto(server.url + 'index.html', { waitUntil: 'load', timeout: 60000 });
-    await page.waitForFunction(() => {
-      try { window.kvarnus.test.tokenize('wait 1'); return true; } catch { return false; }
-    }, { timeout: 60000, polling: 50 });
-    const sink = { write: (s) => process.stdout.write(s) };
-    const player = new Player('web.screenshots', page, { out: sink, err: sink, commandMs: 20000 });
-    await player.begin(false);
+    await page.waitForFunction(() => !!(window.kvarnus && window.kvarnus.test),
+                               { timeout: 60000, polling: 50 });
+    const player = new Session('web.screenshots', page, 60000);
+    await player.begin();
     // Pictures and fonts loaded before a picture is taken.
     await page.evaluate(() => document.fonts.ready);
     for (const state of STATES) {

@@ -72,7 +72,7 @@ for name in ("index.html", "kvarnus.js", "kvarnus.wasm"):
 if test_site and os.path.isfile(os.path.join(test_site, "kvarnus.js")):
     for name in ("index.html", "kvarnus.js"):
         path = os.path.join(test_site, name)
-        if not os.path.isfile(path) or not holds(path, TEST_CALL + b"start"):
+        if not os.path.isfile(path) or not holds(path, TEST_CALL + b"play"):
             problems.append(f"{test_site}/{name}: the test build without its calls")
 
 def png_size(path):

@@ -30,6 +30,8 @@ class TScenarioPlayer {
 
   // Runs in a fresh temporary working directory, removed afterwards.
   TScenarioResult Run();
+  // What the checks found so far.
+  const TScenarioResult& Result() const { return result_; }
 
  private:
   bool Step();

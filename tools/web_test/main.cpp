@@ -1,45 +1,60 @@
-// The page's test build: the same page and program as the players', started
-// as the headless driver starts a scenario file, on virtual time, without the
-// splash, with a silent tune and the save in the working folder; and the
-// test's calls (web_test/test_exports.cpp). tests/web loads it from beside
-// the site (build/web-test); no player's page carries any of it.
+// The page's test build: the same page and program as the players', which
+// plays a scenario file given by the test (kvarnus.test.play) as the
+// headless driver plays one: on virtual time, without the splash, with a
+// silent tune and the save in the working folder. The file's events go to
+// the page as real DOM events (page_side.cpp). tests/web loads it from
+// beside the site (build/web-test); no player's page carries any of it.
+#include <emscripten.h>
+
 #include <cstdio>
 #include <exception>
-#include <memory>
+#include <sstream>
 
-#include "persistence/save_file.h"
-#include "sim/scripted_platform.h"
+#include "scenario/scenario_player.h"
 #include "web/exports.h"
 #include "web/page.h"
-#include "web/page_start.h"
 #include "web/web_platform.h"
-#include "web_test/test_start.h"
+#include "web_test/page_side.h"
+#include "web_test/test_play.h"
 
-TTestStart& TestStart() {
-  static TTestStart start;
-  return start;
+// clang-format off
+EM_JS(void, kv_test_report, (const char* out, const char* err, int passed, int failed, int error, int finished), {
+  kvTestPage.report(UTF8ToString(out), UTF8ToString(err), passed, failed, !!error, !!finished);
+});
+// clang-format on
+
+TTestPlay& TestPlay() {
+  static TTestPlay play;
+  return play;
 }
 
 namespace {
 
 int RunProgram() {
-  // Both stay for the page's lifetime: the test still reads the ended game,
-  // as the driver reads it after the program was asked to end.
+  // Both stay for the page's lifetime: the test still looks at the ended
+  // game once the file has run.
   auto& platform = *new TWebPlatform(true);
   auto& session = *new TPageSession{platform};
-  TTestStart& start = TestStart();
-  while (!start.asked) page::Sleep(-1);
-  auto media = std::make_unique<TScriptedMedia>(platform);
-  media->missing = start.musicMissing;
-  start.media = media.get();
-  platform.SetMedia(std::move(media));
-  platform.SetSaves(std::make_unique<TSaveFileStore>(kSaveFileName));
-  // A box of the start-up (the music's error) is closed before the test's
-  // first line.
-  platform.CloseBoxesAtOnce(true);
-  session.game = StartInPage(platform, false);
-  platform.CloseBoxesAtOnce(false);
-  RunPageUntilEnded();
+  TTestPlay& play = TestPlay();
+  while (!play.asked) page::Sleep(-1);
+  std::ostringstream out, err;
+  TPageSide side(session, play.commands);
+  TScenarioPlayer player(play.name, play.commands, side, out, err);
+  TScenarioResult told;  // what the reports before have said
+  const auto report = [&](bool finished) {
+    const TScenarioResult& r = player.Result();
+    kv_test_report(out.str().c_str(), err.str().c_str(), r.passed - told.passed,
+                   r.failed - told.failed, r.error, finished);
+    out.str({});
+    err.str({});
+    told = r;
+    play.pending = false;
+  };
+  side.SetStarved([&] {
+    if (play.pending) report(false);
+  });
+  player.Run();
+  report(true);
   return 0;
 }
 

@@ -45,8 +45,9 @@ function byteRange(header, size) {
   return start <= end && start < size ? { start, end } : null;
 }
 
-// serve(root): resolves to {url, close}.
-function serve(root) {
+// serve(root, {port}): resolves to {url, port, close}. A port given serves
+// the same origin again (a site that was offline comes back).
+function serve(root, { port: wanted = 0 } = {}) {
   const top = fs.realpathSync(root);
   const packed = new Map();  // real path -> {mtimeMs, body}
   const server = http.createServer((req, res) => {
@@ -126,10 +127,11 @@ function serve(root) {
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
+    server.listen(wanted, '127.0.0.1', () => {
       const { port } = server.address();
       resolve({
         url: `http://127.0.0.1:${port}/`,
+        port,
         close: () => new Promise((r) => { server.closeAllConnections?.(); server.close(r); }),
       });
     });

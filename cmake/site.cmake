@@ -13,8 +13,11 @@
 #   fonts/           cut anew when a face changes
 #   index.html       written anew when the page, its style, a part of its
 #                    script, the test's calls, the splash (kvarnus-web-splash),
-#                    the pictures' list or the fonts change; the test build's
-#                    page with it
+#                    the pictures' list, the fonts or the program's size
+#                    change; the test build's page with it
+#   icons/           the manifest's icons, drawn anew when the logo changes
+#   sw.js            the service worker, written anew when any file of the
+#                    site changes (its version is a hash of them all)
 set(KVARNUS_WASM_DIR ${CMAKE_BINARY_DIR}/wasm CACHE PATH
   "The emscripten build the web tests run (scripts/web.sh builds it)")
 set(KVARNUS_WEB_DIR ${CMAKE_BINARY_DIR}/web CACHE PATH
@@ -108,12 +111,40 @@ add_custom_command(OUTPUT ${site_dir}/index.html ${site_test_dir}/index.html
   COMMAND ${site_python} ${site_tools}/write_page.py $<TARGET_FILE:kvarnus-web-splash>
           ${PROJECT_SOURCE_DIR}/src/web ${site_dir}/pictures/pictures.json ${site_dir}/fonts/fonts.css
           ${PROJECT_SOURCE_DIR}/tools/web_test/test_mode.js ${site_dir}/index.html
-          ${site_test_dir}/index.html
+          ${site_test_dir}/index.html ${site_dir}/kvarnus.wasm
   DEPENDS kvarnus-web-splash ${site_tools}/write_page.py ${PROJECT_SOURCE_DIR}/src/web/index.html
           ${PROJECT_SOURCE_DIR}/src/web/screen.css ${site_script_parts}
           ${PROJECT_SOURCE_DIR}/tools/web_test/test_mode.js
-          ${site_dir}/pictures/pictures.json ${site_dir}/fonts/fonts.css
+          ${site_dir}/pictures/pictures.json ${site_dir}/fonts/fonts.css ${site_dir}/kvarnus.wasm
   COMMENT "Writing the page" VERBATIM)
+
+# --- installing: the manifest, its icons (the logo as the game draws it,
+# kvarnus-render-icons of cmake/package.cmake) and the service worker, which
+# keeps every file of the site for offline play (src/web/sw.js)
+set(site_background 1f3d5c)
+set(site_icons ${site_dir}/icons/kvarnus-192.png ${site_dir}/icons/kvarnus-512.png
+               ${site_dir}/icons/kvarnus-maskable-512.png)
+add_custom_command(OUTPUT ${site_icons}
+  COMMAND bash ${site_tools}/render_icons.sh $<TARGET_FILE:kvarnus-render-icons> ${site_background}
+          ${site_dir}/icons
+  DEPENDS kvarnus-render-icons ${site_tools}/render_icons.sh
+  COMMENT "Drawing the site's icons" VERBATIM)
+add_custom_command(OUTPUT ${site_dir}/manifest.webmanifest
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/src/web/manifest.webmanifest
+          ${site_dir}/manifest.webmanifest
+  DEPENDS ${PROJECT_SOURCE_DIR}/src/web/manifest.webmanifest
+  COMMENT "The site's manifest" VERBATIM)
+# Every file the site serves but the worker itself: the page's, and every
+# file of its folders.
+set(site_served index.html kvarnus.js kvarnus.wasm manifest.webmanifest pictures fonts music icons)
+add_custom_command(OUTPUT ${site_dir}/sw.js
+  COMMAND ${site_python} ${site_tools}/write_worker.py ${site_dir} ${PROJECT_SOURCE_DIR}/src/web/sw.js
+          ${site_dir}/sw.js ${site_served}
+  DEPENDS ${site_tools}/write_worker.py ${PROJECT_SOURCE_DIR}/src/web/sw.js
+          ${site_dir}/index.html ${site_dir}/kvarnus.js ${site_dir}/kvarnus.wasm
+          ${site_dir}/manifest.webmanifest ${site_icons} ${site_dir}/pictures/pictures.json
+          ${site_dir}/fonts/fonts.css ${site_dir}/music/bumer_2.json ${site_dir}/music/bumer_2.ogg
+  COMMENT "Writing the service worker" VERBATIM)
 
 # --- the site's pictures, fonts and tune in the test build
 set(site_test_links ${CMAKE_BINARY_DIR}/web-test-parts.stamp)
@@ -126,6 +157,7 @@ add_custom_command(OUTPUT ${site_test_links}
 add_custom_target(kvarnus-site
   DEPENDS ${site_dir}/kvarnus.js ${site_dir}/kvarnus.wasm ${site_dir}/index.html
           ${site_dir}/pictures/pictures.json ${site_dir}/fonts/fonts.css ${site_dir}/music/bumer_2.json
+          ${site_dir}/manifest.webmanifest ${site_icons} ${site_dir}/sw.js
           ${site_test_dir}/kvarnus.js ${site_test_dir}/kvarnus.wasm ${site_test_dir}/index.html
           ${site_test_links})
 add_dependencies(kvarnus-site kvarnus-web-program)

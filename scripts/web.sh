@@ -9,7 +9,8 @@
 #                    render the tune with the game's own code, and the site's
 #                    target, which builds the rest
 #   BUILD_DIR/web    the site: index.html (with the screen's style and script), kvarnus.js,
-#                    kvarnus.wasm, pictures/, fonts/, music/
+#                    kvarnus.wasm, pictures/, fonts/, music/, the manifest
+#                    (manifest.webmanifest, icons/) and the service worker sw.js
 #   BUILD_DIR/web-test  the page's test build beside it, for tests/web alone: the same
 #                    page without the splash and with the test's calls
 #                    (tools/web_test), its own kvarnus.js and kvarnus.wasm, and the
@@ -59,7 +60,7 @@ fi
 cmake --build "$build" -j"$jobs" --target kvarnus-site
 
 # What the site no longer has a use for goes.
-page_files=(index.html kvarnus.js kvarnus.wasm)
+page_files=(index.html kvarnus.js kvarnus.wasm sw.js manifest.webmanifest)
 shopt -s nullglob
 for f in "$site"/*.html "$site"/*.js "$site"/*.css "$site"/*.wasm; do
   case " ${page_files[*]} " in
@@ -87,12 +88,12 @@ kb() { awk -v b="$1" 'BEGIN { printf "%8.1f kB", b / 1024 }'; }
 total_raw=0
 total_packed=0
 echo "web: the site in $site"
-printf '  %-14s %11s %11s\n' part raw compressed
-for part in "${page_files[@]}" pictures fonts music; do
+printf '  %-20s %11s %11s\n' part raw compressed
+for part in "${page_files[@]}" pictures fonts music icons; do
   [ -e "$site/$part" ] || continue
   read -r raw packed < <(sizes "$site/$part")
-  printf '  %-14s %s %s\n' "$part" "$(kb "$raw")" "$(kb "$packed")"
+  printf '  %-20s %s %s\n' "$part" "$(kb "$raw")" "$(kb "$packed")"
   total_raw=$((total_raw + raw))
   total_packed=$((total_packed + packed))
 done
-printf '  %-14s %s %s\n' total "$(kb "$total_raw")" "$(kb "$total_packed")"
+printf '  %-20s %s %s\n' total "$(kb "$total_raw")" "$(kb "$total_packed")"

@@ -87,3 +87,13 @@ endif()
 # build/screenshots/touch. About 10 seconds.
 web_node_test(web.touch touch_test.js ${KVARNUS_WEB_TEST_DIR} ${CMAKE_BINARY_DIR}/screenshots/touch)
 set_tests_properties(web.touch PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "${web_test_env}")
+
+# The players' page kept for offline play (src/web/sw.js): on a slow link the
+# splash shows the program's download; the first visit keeps the whole site;
+# with the server stopped the game starts, plays and saves; a new version put
+# on the server while a tab is open leaves the tab as it is, the page says it
+# is ready, and the next start takes it with the save as it was. Served from
+# a copy of the site, which it changes. About 15 seconds.
+web_node_test(web.offline offline_test.js ${KVARNUS_WEB_DIR})
+set_tests_properties(web.offline PROPERTIES
+  SKIP_RETURN_CODE 77 TIMEOUT 180 ENVIRONMENT "${web_test_env}")

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes the site's page and the test build's page.
 
-    write_page.py SPLASH_TOOL SRC_DIR PICTURES_JSON FONTS_CSS TEST_SCRIPT OUT TEST_OUT
+    write_page.py SPLASH_TOOL SRC_DIR PICTURES_JSON FONTS_CSS TEST_SCRIPT OUT TEST_OUT PROGRAM
 
 src/web/index.html with the fonts' faces, the web screen's style and its
 script in it, and, where its marker line stands, the pictures' list and the
 splash's window (as SPLASH_TOOL, kvarnus-web-splash, prints it): no other
 request stands between the page and its first frame, the splash, drawn before
-the program has loaded. The test build's page has no splash (its program
+the program has loaded, and the size of the program (PROGRAM, kvarnus.wasm),
+by which the splash shows its download. The test build's page has no splash (its program
 starts as the driver does, without one), and the test's calls after the
 screen's script.
 """
@@ -17,7 +18,7 @@ import re
 import subprocess
 import sys
 
-splash_tool, src, pictures, fonts_css, test_script, out, test_out = sys.argv[1:]
+splash_tool, src, pictures, fonts_css, test_script, out, test_out, program = sys.argv[1:]
 splash = subprocess.run([splash_tool], check=True, capture_output=True, text=True).stdout.strip()
 json.loads(splash)  # a broken table fails the build, not the page
 with open(pictures, encoding="utf-8") as f:
@@ -52,7 +53,8 @@ parts = {
     script: "<script>\n" + joined + "</script>\n",
     SPLASH_MARKER:
         f'<script type="application/json" id="kv-pictures">{listed}</script>\n'
-        f'<script type="application/json" id="kv-splash-table">{splash}</script>',
+        f'<script type="application/json" id="kv-splash-table">{splash}</script>\n'
+        f'<script type="application/json" id="kv-program">{{"bytes":{os.path.getsize(program)}}}</script>',
 }
 for marker in parts:
     if page.count(marker) != 1:

@@ -46,8 +46,10 @@ try {
 } catch (e) { console.warn(e); }
 wireFit();
 drawSplashEarly();
+wireDownload();
 document.body.appendChild(Object.assign(document.createElement('script'), { src: 'kvarnus.js' }));
 
 wire();
 wireTouch();
 prepareMusic();
+wireInstall();

@@ -20,6 +20,7 @@ const fs = require('fs');
 const path = require('path');
 const { serve, launch, missingBrowser, unavailable } = require('./lib/browser');
 const deps = require('./lib/deps');
+const { Session } = require('./lib/player');
 
 const PHONES = [{ name: 'upright', width: 390, height: 844 }, { name: 'turned', width: 844, height: 390 }];
 const FINGER = 44;
@@ -39,7 +40,10 @@ async function turn(page, phone) {
 }
 
 const read = (page, p) => page.evaluate((q) => kvarnus.test.read(q), p);
-const settled = (page) => page.evaluate(() => kvarnus.test.settled());
+// Each page's lines, given to its program a few at a time (lib/player.js).
+const sessions = new Map();
+const lines = (page, text) => sessions.get(page).play(text);
+const settled = (page) => lines(page, '');
 
 // A tap in the middle of the element, as the phone's screen reports it.
 async function tap(page, selector) {
@@ -120,7 +124,7 @@ async function checkShop(page, phones, shots) {
   await turn(page, phones[1]);
   await inside(page, phones[1], 'turned with the shop open');
   if (shots) await page.screenshot({ path: path.join(shots, 'turned-shop.png') });
-  await page.evaluate(() => { kvarnus.test.set('RandomState.L', '1', false); kvarnus.test.set('RandomState.H', '0', false); });
+  await lines(page, 'set RandomState.L 1\nset RandomState.H 0');
   await tap(page, item);
   const after = await read(page, 'GameState.Money');
   check(Number(after) === Number(money) - 1000, `the second tap buys it, the phone turned between (${money} -> ${after})`);
@@ -179,8 +183,9 @@ async function main() {
     page.on('pageerror', (e) => errors.push(String(e)));
     await turn(page, PHONES[0]);
     await page.goto(server.url + 'index.html', { waitUntil: 'load', timeout: 60000 });
-    await page.evaluate(() => kvarnus.test.start({}));
-    await page.evaluate(() => kvarnus.test.set('frmMain.Timers.Nastr.enabled', '0', false));
+    sessions.set(page, new Session('web.touch', page, 60000));
+    await sessions.get(page).begin();
+    await lines(page, 'set frmMain.Timers.Nastr.enabled 0');
     for (const phone of PHONES) {
       await turn(page, phone);
       await inside(page, phone, 'the main window');

@@ -1,11 +1,26 @@
-// The one call of the page's test build: the lines of a scenario file to
-// play. Only the test build has it.
+// The calls of the page's test build: the lines of a scenario file to play,
+// and two readings of the game between them. Only the test build has them.
 #include <emscripten.h>
 
 #include <string>
 
+#include "app/game.h"
 #include "core/hex.h"
+#include "model/registry.h"
+#include "scenario/script_text.h"
+#include "web/exports.h"
 #include "web_test/test_play.h"
+
+namespace {
+
+std::string answer;  // what the last reading returns to the page
+
+TGame* RunningGame() {
+  TPageSession* session = PageSession();
+  return session ? session->game.get() : nullptr;
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -24,6 +39,23 @@ EMSCRIPTEN_KEEPALIVE int kv_test_play(const char* name, const char* hex, int mor
   play.commands.Feed(std::move(*bytes));
   play.pending = true;
   return 0;
+}
+
+// A registry path's value as a scenario file writes it; empty where the
+// path is unknown or the game not running.
+EMSCRIPTEN_KEEPALIVE const char* kv_test_read(const char* path) {
+  TGame* game = RunningGame();
+  auto ref = game ? ResolvePath(*game, path) : std::nullopt;
+  answer = ref ? FormatValue(ref->type, ref->get()) : std::string();
+  return answer.c_str();
+}
+
+// The topmost window shown modally, or "none".
+EMSCRIPTEN_KEEPALIVE const char* kv_test_modal() {
+  TGame* game = RunningGame();
+  TWindow* top = game ? game->Modals.TopModalWindow() : nullptr;
+  answer = top ? top->Name() : "none";
+  return answer.c_str();
 }
 
 }  // extern "C"

@@ -221,6 +221,11 @@
           Module.onRuntimeInitialized = () => { old(); setTimeout(go, 0); };
         });
       },
+      // Between the pieces of a play with more: a registry path's value as
+      // a scenario file writes it (12000, "Новая игра", red), and the
+      // topmost window shown modally ("none").
+      read(path) { return callGame('kv_test_read', true, path); },
+      modalWindow() { return callGame('kv_test_modal', true); },
     },
   };
 }

@@ -67,8 +67,10 @@ Refusal TFrontDoor::Tap(TControl& c) {
   const bool arrives = resting_ != &c;
   resting_ = &c;
   if (arrives && showsOnMove) return Move(c);
-  if (c.Usable() && c.OnClick) c.OnClick();
-  return Refusal::None;
+  // Otherwise a click, as the mouse's: the button goes down, then up.
+  if (!c.Usable()) return Refusal::None;
+  if (Refusal r = MouseDown(c, MouseButton::Left); r != Refusal::None) return r;
+  return Click(c);
 }
 
 Refusal TFrontDoor::Key(TWindow& window, TControl* focus, KeyCode key, bool down) {

@@ -59,8 +59,9 @@ class TFrontDoor {
   // pointer does not rest on it yet and the control (or, disabled, the
   // surface under it) has a pointer-move handler, the tap is that move and
   // nothing more: the first tap on a shop's item shows its price. Otherwise
-  // it is a click, or nothing on a disabled control. Either way the pointer
-  // then rests on the control.
+  // it is a click as the mouse's (the button down, then the click), or
+  // nothing on a disabled control. Either way the pointer then rests on the
+  // control.
   Refusal Tap(TControl& c);
   // A key goes down or up while `focus` has the keyboard focus (null: the
   // window itself). After the control's own handler, a key down does what the

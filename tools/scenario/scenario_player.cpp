@@ -103,13 +103,14 @@ void TScenarioPlayer::Execute(const std::vector<TToken>& t) {
   const std::string& cmd = t[0].text;
   if (t[0].quoted) Fail("a command cannot be quoted");
   // Once the program has been asked to end, the toolkit delivers nothing more.
-  static const char* const kEvents[] = {"click", "move", "keydown", "keyup", "type",
-                                        "focus", "ok",   "yes",     "no",    "close"};
+  static const char* const kEvents[] = {"click", "move", "tap", "keydown", "keyup", "type",
+                                        "focus", "ok",   "yes", "no",      "close"};
   if (std::find(std::begin(kEvents), std::end(kEvents), cmd) != std::end(kEvents) &&
       side_.Terminated())
     Fail("the program has ended: '" + cmd + "' is not delivered");
   if (cmd == "click") return Click(t);
   if (cmd == "move") return Move(t);
+  if (cmd == "tap") return Tap(t);
   if (cmd == "keydown") return Key(t, true);
   if (cmd == "keyup") return Key(t, false);
   if (cmd == "type") return Type(t);
@@ -175,6 +176,13 @@ void TScenarioPlayer::Move(const std::vector<TToken>& t) {
   TWindow* w = nullptr;
   TControl& c = ControlArg(path, &w);
   side_.Move(*w, &c);
+}
+
+void TScenarioPlayer::Tap(const std::vector<TToken>& t) {
+  Arity(t, 2, 2);
+  TWindow* w = nullptr;
+  TControl& c = ControlArg(t[1].text, &w);
+  side_.Tap(*w, c);
 }
 
 void TScenarioPlayer::Key(const std::vector<TToken>& t, bool down) {

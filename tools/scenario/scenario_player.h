@@ -40,6 +40,7 @@ class TScenarioPlayer {
 
   void Click(const std::vector<TToken>& t);
   void Move(const std::vector<TToken>& t);
+  void Tap(const std::vector<TToken>& t);
   void Key(const std::vector<TToken>& t, bool down);
   void Type(const std::vector<TToken>& t);
   void Focus(const std::vector<TToken>& t);

@@ -50,6 +50,8 @@ class IScenarioSide {
   virtual void Click(TWindow& window, TControl& control, bool right) = 0;
   // control null: the window's own surface.
   virtual void Move(TWindow& window, TControl* control) = 0;
+  // A touch, as a phone's screen reports a tap (TFrontDoor::Tap).
+  virtual void Tap(TWindow& window, TControl& control) = 0;
   virtual void Key(TWindow& window, TControl& control, KeyCode key, bool down) = 0;
   virtual void Focus(TWindow& window, TControl& control) = 0;
   virtual void Type(TWindow& window, TControl& control, const std::string& text) = 0;

@@ -63,6 +63,10 @@ void TDriverSide::Move(TWindow& window, TControl* control) {
   Deliver(control ? game_->Input.Move(*control) : game_->Input.Move(window), window, control);
 }
 
+void TDriverSide::Tap(TWindow& window, TControl& control) {
+  Deliver(game_->Input.Tap(control), window, &control);
+}
+
 void TDriverSide::Key(TWindow& window, TControl& control, KeyCode key, bool down) {
   Deliver(game_->Input.Key(window, &control, key, down), window, &control);
 }

@@ -23,6 +23,7 @@ class TDriverSide : public IScenarioSide {
 
   void Click(TWindow& window, TControl& control, bool right) override;
   void Move(TWindow& window, TControl* control) override;
+  void Tap(TWindow& window, TControl& control) override;
   void Key(TWindow& window, TControl& control, KeyCode key, bool down) override;
   void Focus(TWindow& window, TControl& control) override;
   void Type(TWindow& window, TControl& control, const std::string& text) override;

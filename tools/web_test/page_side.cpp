@@ -88,6 +88,10 @@ void TPageSide::Move(TWindow& window, TControl* control) {
   Send("move", control ? PathOf(window, *control) : window.Name());
 }
 
+void TPageSide::Tap(TWindow& window, TControl& control) {
+  Send("tap", PathOf(window, control));
+}
+
 void TPageSide::Key(TWindow& window, TControl& control, KeyCode key, bool down) {
   Send("key", PathOf(window, control), down ? "keydown" : "keyup", key);
 }

@@ -42,6 +42,21 @@
     }));
   }
 
+  // A finger's tap at the element's middle, as a phone's screen sends it.
+  function touch(el) {
+    // A finger touches only what is there to see: the game says why not.
+    if (el.closest('[hidden], .kv-folded') || !el.getClientRects().length)
+      return el.getAttribute('data-control') + ' is not shown on the page: nothing there to tap';
+    const at = pointAt(el);
+    const finger = new Touch({ identifier: 1, target: el, ...at });
+    const send = (type, touches) => el.dispatchEvent(new TouchEvent(type, {
+      bubbles: true, cancelable: true, composed: true, view: window,
+      touches, targetTouches: touches, changedTouches: [finger],
+    }));
+    send('touchstart', [finger]);
+    send('touchend', []);
+  }
+
   function press(el, button) {
     mouse(el, 'mousedown', button);
     mouse(el, 'mouseup', button);
@@ -125,6 +140,7 @@
 
   window.kvTestPage = {
     click: onControl((el, _, button) => press(el, button)),
+    tap: onControl((el) => touch(el)),
     move(path) {
       if (path.includes('.')) return onControl((el) => mouse(el, 'mousemove', 0))(path);
       const w = windowEl(path);

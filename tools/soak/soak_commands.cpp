@@ -302,7 +302,9 @@ void TSoakCommands::EventOn(const std::vector<TWindow*>& windows, TWindow* modal
     // window's own surface.
     const uint64_t where = random_.Below(10);
     if (where < 6 && !moves.empty()) {
-      t = {Word("move"), Word(PathOf(*PickWeighted(moves)))};
+      // A finger's tap there now and then: the move, or the click once the
+      // pointer rests on it.
+      t = {Word(random_.Below(4) == 0 ? "tap" : "move"), Word(PathOf(*PickWeighted(moves)))};
     } else if (where < 9 && !anyMoves.empty()) {
       t = {Word("move"), Word(PathOf(*PickWeighted(anyMoves)))};
     } else {
@@ -315,7 +317,7 @@ void TSoakCommands::EventOn(const std::vector<TWindow*>& windows, TWindow* modal
       burstControl_ = c;
       burstLeft_ = static_cast<int>(2 + random_.Below(100));
     }
-    return void(t = {Word("click"), Word(PathOf(*c))});
+    return void(t = {Word(random_.Below(8) == 0 ? "tap" : "click"), Word(PathOf(*c))});
   }
   Wait(t);
 }

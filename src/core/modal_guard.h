@@ -51,6 +51,7 @@ class TModalGuard : public IPlatform {
   ISaveStore& Saves() override { return inner_.Saves(); }
   void ModalRefused(const std::string& why) override { inner_.ModalRefused(why); }
   bool BoxShown(const std::string& text) const override { return inner_.BoxShown(text); }
+  void Say(const std::string& text) override { inner_.Say(text); }
 
   // Loops open through this guard right now.
   int Depth() const { return static_cast<int>(open_.size()); }

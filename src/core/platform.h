@@ -92,6 +92,11 @@ class IPlatform {
     return true;
   }
 
+  // Tells a screen reader this text now, and nobody else: what the game
+  // says only to a player who cannot see the screen (a save made). A
+  // platform without one says nothing.
+  virtual void Say(const std::string& text) { (void)text; }
+
   // The game did not open a box or modal window because too many loops are
   // nested already (see TModalGuard); why says so.
   virtual void ModalRefused(const std::string& why) { (void)why; }

@@ -95,6 +95,16 @@ struct TWidgetSpec {
   // if `announced`.
   bool figure = false;
   bool announced = false;
+  // More that a screen reader is told as it happens (input/announcements.h):
+  // the caption each time the control comes into sight (a result that
+  // appears, a page that opens); the text added to the caption, alone (the
+  // chat's new lines); a gauge's jump by at least this many points (0: none),
+  // where its steady fall of a point is left to the gauge's own value.
+  bool announcedWhenShown = false;
+  bool announcedAdded = false;
+  int announcedJump = 0;
+  // Text the player reaches by Tab to read it, though nothing presses it.
+  bool readByTab = false;
 };
 
 struct TFormSpec {
@@ -111,5 +121,8 @@ struct TFormSpec {
   // the rest keep the order of the table. Empty: the order of the table.
   std::vector<const char*> tabOrder = {};
   bool dialog = false;  // asks or tells one thing and closes, rather than a window to work in
+  // What a screen reader calls the window where its caption is never seen
+  // and says nothing (the splash's "frmZast"); null: the caption.
+  const char* accessibleName = nullptr;
 };
 

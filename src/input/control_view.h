@@ -65,7 +65,8 @@ PressWay PressOf(WidgetKind kind, const TControl* control);
 SpokenRole RoleOf(const TWidgetSpec& row, PressWay press);
 
 // Whether the control can hold the keyboard focus at all (a usable one):
-// a button, an entry, or whatever the player clicks.
+// a button, an entry, or whatever the player clicks. (A text its row has
+// read by Tab takes it too, in the view.)
 bool TakesFocus(const TControl& control);
 
 // What a screen reader is told as it happens when the control's caption has

@@ -91,8 +91,10 @@ std::string SpokenName(const TFormSpec& table, const TWidgetSpec& row, std::stri
   std::string heading = SpokenHeading(table, row);
   if (heading.empty()) return own;
   switch (row.kind) {
-    case WidgetKind::Label:  // a figure beside its label: "Цена : 1000"; nothing while empty
-      return own.empty() ? own : heading + ' ' + own;
+    case WidgetKind::Label:  // a figure beside its label: "Цена : 1000"; nothing while empty,
+      // but for a text read by Tab, never nameless: its heading alone
+      if (own.empty()) return row.readByTab ? heading : own;
+      return heading + ' ' + own;
     case WidgetKind::Panel:
     case WidgetKind::Gauge:
     case WidgetKind::ProgressBar:
@@ -129,4 +131,8 @@ bool FoldedIntoItsFigure(const TFormSpec& table, const TWidgetSpec& row) {
 
 bool OfferedToScreenReaders(const TFormSpec& table, const TWidgetSpec& row) {
   return !row.decoration && !FoldedIntoItsFigure(table, row);
+}
+
+std::string SpokenTitle(const TFormSpec& table) {
+  return std::string(Text(table.accessibleName ? table.accessibleName : table.caption));
 }

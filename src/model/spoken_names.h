@@ -25,7 +25,8 @@ std::string SpokenHeading(const TFormSpec& table, const TWidgetSpec& row);
 
 // What a screen reader calls the row's control showing that caption: its own
 // name, after the heading where the row is a figure beside its label
-// ("Цена : 1000", nothing while the figure is empty); a group's panel or a
+// ("Цена : 1000", nothing while the figure is empty, the heading alone for a
+// text read by Tab, the chat); a group's panel or a
 // gauge by its heading alone; a button keeps its own name (its heading goes
 // with its description). The row's accessibleName wins over any heading.
 // The heading is the labelling row's caption in the table, not what that
@@ -48,3 +49,7 @@ bool FoldedIntoItsFigure(const TFormSpec& table, const TWidgetSpec& row);
 // Whether a screen reader is offered the row's control at all: not where the
 // row only draws (a decoration) or is folded into its figure.
 bool OfferedToScreenReaders(const TFormSpec& table, const TWidgetSpec& row);
+
+// What a screen reader calls the window: its accessibleName where the table
+// gives one (a caption never seen, as the splash's), else its caption.
+std::string SpokenTitle(const TFormSpec& table);

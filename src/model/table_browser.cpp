@@ -138,7 +138,8 @@ constexpr TWidgetSpec kBrowser[] = {
      .width = 88, .height = kLineHeight, .caption = "Заказать от 100$", .font = kLinkFont,
      .color = kLinkColor, .handCursor = true},
 
-    // Chat: what the others write, in a fixed-width face.
+    // Chat: what the others write, in a fixed-width face; read whole as the
+    // page opens and by Tab, each new line as it comes.
     {.name = "Panel5", .kind = WidgetKind::Panel, .parent = "Panel4", .left = 100, .top = 15,
      .width = 241, .height = 246, .background = colors::White, .visible = false},
     {.name = "ChatTitle", .kind = WidgetKind::Label, .parent = "Panel5", .left = 70, .top = 5,
@@ -146,7 +147,9 @@ constexpr TWidgetSpec kBrowser[] = {
      .font = kLinkedAddressFont},
     {.name = "Label49", .kind = WidgetKind::Label, .parent = "Panel5", .left = 5, .top = 30,
      .width = 231, .height = 211, .font = {.family = "Courier New", .pixelSize = 11},
-     .background = colors::Peach, .wordWrap = true},
+     .background = colors::Peach, .wordWrap = true, .labelledBy = "ChatTitle",
+     .announcedWhenShown = true,
+     .announcedAdded = true, .readByTab = true},
 
     // The programmers' portal: the offer to register, or once registered the
     // members' picture in its place and their text under it.

@@ -76,7 +76,7 @@ constexpr TWidgetSpec kFrame[] = {
      .picture = "face.shocked", .accessibleName = "Лицо в ужасе"},
     {.name = "Nastroenie", .kind = WidgetKind::Gauge, .left = 10, .top = 400, .width = 411,
      .height = 21, .hint = "Ваше настроение", .color = colors::Teal, .border = true,
-     .labelledBy = "Label40", .figure = true},
+     .labelledBy = "Label40", .figure = true, .announcedJump = 2},
 
     {.name = "StatusBar1", .kind = WidgetKind::StatusBar, .top = 425, .width = 631,
      .height = 20, .hint = "Строка состояния"},

@@ -22,7 +22,8 @@ const TFormSpec& SplashFormSpec() {
            .color = 0xF57549, .background = colors::ButtonHighlight, .centred = true},
           {.name = "Load", .kind = WidgetKind::Gauge, .left = 45, .top = 305, .width = 371,
            .height = 16, .color = colors::Green, .labelledBy = "Label1"},
-      }};
+      },
+      .accessibleName = "Кварнус"};
   return spec;
 }
 
@@ -68,7 +69,9 @@ const TFormSpec& AboutFormSpec() {
            .font = {.family = "Monotype Corsiva", .pixelSize = 27, .bold = true},
            .color = colors::Desktop},
           {.name = "Label1", .kind = WidgetKind::Label, .parent = "Panel3", .left = 10,
-           .top = 75, .width = 61, .height = 13, .caption = "Версия 2.34"},
+           .top = 75, .width = 61, .height = 13, .caption = "Версия 2.34",
+           // Heard as one with the gliding title: "Kvarnus Версия 2.34".
+           .labelledBy = "Label3"},
       },
       .dialog = true};
   return spec;

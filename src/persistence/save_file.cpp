@@ -15,6 +15,9 @@ namespace {
 
 const char* const kLoadFailed = "Ошибка загрузки игры";
 const char* const kSaveFailed = "Ошибка записи карты игры в файл `SaveGave.sav` ERROR";
+// Said to a screen reader only: a sighted player sees no sign of either.
+const char* const kSaved = "Игра сохранена";
+const char* const kLoaded = "Игра загружена";
 constexpr char kExtensionTag[4] = {'K', 'V', 'X', '1'};
 
 constexpr size_t kExtensionSize = 4 + 4 * kNarrowNumbers + 4;
@@ -175,7 +178,9 @@ void ApplySave(TGameModel& game, const TSavedGame& save) {
 }
 
 void SaveGame(TGameModel& game) {
-  if (!game.Platform.Saves().Write(EncodeSave(game))) game.Platform.ShowMessage(kSaveFailed);
+  if (!game.Platform.Saves().Write(EncodeSave(game)))
+    return game.Platform.ShowMessage(kSaveFailed);
+  game.Platform.Say(kSaved);
 }
 
 std::optional<TSavedGame> ReadSave(ISaveStore& store) {
@@ -193,6 +198,7 @@ void LoadGame(TGameModel& game) {
   const std::optional<TSavedGame> save = ReadSave(game.Platform.Saves());
   if (!save) return game.Platform.ShowMessage(kLoadFailed);
   ApplySave(game, *save);
+  game.Platform.Say(kLoaded);
 }
 
 namespace save_file {

@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 
+#include "model/spoken_names.h"
 #include "ui/accessibility.h"
 #include "ui/palette_colors.h"
 #include "ui/widgets.h"
@@ -39,6 +40,7 @@ TFormView::TFormView(const TFormSpec& spec, TWindow* model, Guard guard, TFrontD
   setObjectName(spec.name);
   dialog_ = spec.dialog;
   setWindowTitle(QString::fromUtf8(spec.caption));
+  if (spec.accessibleName) setAccessibleName(QString::fromStdString(SpokenTitle(spec)));
   if (spec.resizable) resize(spec.width, spec.height);
   else setFixedSize(spec.width, spec.height);
   if (spec.borderless) setWindowFlag(Qt::FramelessWindowHint);
@@ -57,10 +59,11 @@ TFormView::TFormView(const TFormSpec& spec, TWindow* model, Guard guard, TFrontD
     if (auto* button = qobject_cast<QPushButton*>(Widget(spec.defaultButton)))
       button->setDefault(true);
   if (model_) {
+    announcements_ = std::make_unique<TAnnouncements>(spec, *model_);
     model_->SetChangeListener([this](TControl& c, Prop p) { Changed(c, p); });
     visibilityListener_ = model_->AddVisibilityListener([this](bool on) { setVisible(on); });
   }
-  notice_ = new TNotice(this);
+  for (TNotice*& notice : notices_) notice = new TNotice(this);
 }
 
 TFormView::~TFormView() {
@@ -85,7 +88,7 @@ void TFormView::Bind(TControl& c, QWidget* widget, const TWidgetSpec& spec) {
   if (auto* entry = dynamic_cast<TPercentEdit*>(widget)) BindEntry(c, entry);
   // Text or a picture the player clicks takes the keyboard focus too, by Tab
   // only: a click on it leaves the focus where it was.
-  if (PressesByKey(widget)) widget->setFocusPolicy(Qt::TabFocus);
+  if (PressesByKey(widget) || spec.readByTab) widget->setFocusPolicy(Qt::TabFocus);
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     connect(button, &QAbstractButton::clicked, this,
             [this, &c] { Report([&c](TFrontDoor& door) { door.Click(c); }); });

@@ -11,9 +11,12 @@
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <memory>
 
 #include "core/control.h"
+#include "input/announcements.h"
 #include "input/control_view.h"
 #include "input/front_door.h"
 #include "model/window_tables.h"
@@ -73,7 +76,7 @@ class TFormView : public QWidget {
   QWidget* Create(const TWidgetSpec& w, QWidget* parent);
   void Bind(TControl& control, QWidget* widget, const TWidgetSpec& spec);
   void BindEntry(TControl& control, class TPercentEdit* entry);
-  // The model's change, mirrored, and said where the view announces it.
+  // The model's change, mirrored, and said where the game announces it.
   void Changed(const TControl& control, Prop prop);
   void Apply(const TControl& control, Prop prop);
   void ShowCaption(QWidget* widget, const TControl& control);
@@ -90,6 +93,9 @@ class TFormView : public QWidget {
   // what the focus shows (the price).
   QString Described(const TWidgetSpec& row, const QStringList& shown) const;
   bool PressesByKey(QWidget* widget) const;
+  // A text the player reads by Tab (the chat): it takes the focus as a
+  // link does, though nothing presses it.
+  bool ReadByTab(const QWidget* widget) const;
 
   const TFormSpec* table_;
   TWindow* model_;
@@ -113,7 +119,11 @@ class TFormView : public QWidget {
   class QFocusFrame* focusFrame_ = nullptr;
   int visibilityListener_ = 0;
   bool dialog_ = false;
-  class TNotice* notice_ = nullptr;
+  std::array<class TNotice*, 4> notices_{};  // taken in turn
+  size_t nextNotice_ = 0;
+  // What of the model's changes a screen reader is told.
+  std::unique_ptr<TAnnouncements> announcements_;
+  bool settling_ = false;  // what came into sight is to be told
   std::function<void()> readFigures_;
 };
 

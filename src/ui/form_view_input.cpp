@@ -57,6 +57,11 @@ bool TFormView::PressesByKey(QWidget* widget) const {
   return press == PressWay::Link || press == PressWay::Picture;
 }
 
+bool TFormView::ReadByTab(const QWidget* widget) const {
+  const TWidgetSpec* row = rowOf_.value(widget);
+  return row && row->readByTab;
+}
+
 void TFormView::MoveOnSurfaceUnder(QWidget* widget) {
   TControl* c = controlOf_.value(widget);
   Report([this, c](TFrontDoor& door) { c ? door.Move(*c) : door.Move(*model_); });
@@ -107,7 +112,7 @@ void TFormView::FocusIn(QWidget* widget, TControl* c, Qt::FocusReason why) {
     HoverOnFocus(widget, *c, byPlayer ? FocusBy::Player : FocusBy::Window);
   // A label or picture draws no focus of its own: the frame shows where the
   // keyboard is.
-  if (PressesByKey(widget)) {
+  if (PressesByKey(widget) || ReadByTab(widget)) {
     if (!focusFrame_) focusFrame_ = new QFocusFrame(this);
     focusFrame_->setWidget(widget);
     focusFrame_->show();

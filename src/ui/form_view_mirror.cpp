@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "ui/form_view.h"
 #include "ui/palette_colors.h"
@@ -10,10 +11,18 @@
 
 void TFormView::Changed(const TControl& c, Prop prop) {
   Apply(c, prop);
-  // A figure the player must hear change (the cash after a purchase).
-  if (prop == Prop::Caption)
-    if (const TWidgetSpec* row = specOf_.value(&c))
-      if (const auto said = Announcement(*table_, *row, c)) Announce(QString::fromStdString(*said));
+  // What the player must hear as it happens (the cash after a purchase, the
+  // scan's result).
+  if (!announcements_) return;
+  if (const auto said = announcements_->Changed(c, prop)) Announce(QString::fromStdString(*said));
+  // What came into sight, once the handler that showed it is done.
+  if (announcements_->Unsettled() && !settling_) {
+    settling_ = true;
+    QTimer::singleShot(0, this, [this] {
+      settling_ = false;
+      if (const auto said = announcements_->Settled()) Announce(QString::fromStdString(*said));
+    });
+  }
 }
 
 void TFormView::Apply(const TControl& c, Prop prop) {

@@ -4,6 +4,7 @@
 // the figures F2 reads, and the notices.
 #include <QStringList>
 
+#include "input/announcements.h"
 #include "input/front_door.h"
 #include "model/spoken_names.h"
 #include "ui/accessibility.h"
@@ -46,13 +47,18 @@ bool TFormView::FoldedIntoItsFigure(const QWidget* widget) const {
 QString TFormView::Figures() const {
   QStringList figures;
   for (const QWidget* w : figures_) {
-    QString said = w->accessibleName();
-    if (auto* gauge = dynamic_cast<const TGaugeWidget*>(w))
-      said += QString(" %1 %").arg(gauge->Progress());
-    figures << said;
+    const TControl* c = controlOf_.value(w);
+    figures << (c ? QString::fromStdString(SpokenFigure(*table_, *rowOf_.value(w), *c))
+                  : w->accessibleName());
   }
   return figures.join(". ");
 }
 
-void TFormView::Announce(const QString& text) { notice_->Say(text); }
+// Each text on a board of its own: a screen reader reads the board's name
+// when it comes to the event, and two things said in one turn (the cash and
+// the mood of a new game) must not leave it the second one twice.
+void TFormView::Announce(const QString& text) {
+  notices_[nextNotice_]->Say(text);
+  nextNotice_ = (nextNotice_ + 1) % notices_.size();
+}
 

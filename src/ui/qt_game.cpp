@@ -45,13 +45,7 @@ TFormView& TQtGame::AddView(const TFormSpec& spec, TWindow* model) {
   if (model) platform_.AddView(model, &view);
   // F2 reads the main window's figures from any window, then the window's
   // own (the bank's account).
-  view.SetFiguresKey([this, &view] {
-    TFormView* main = platform_.MainView();
-    if (!main) return;
-    QStringList said = {main->Figures()};
-    if (&view != main && !view.Figures().isEmpty()) said << view.Figures();
-    main->Announce(said.join(". "));
-  });
+  view.SetFiguresKey([this, &view] { platform_.SayFigures(&view); });
   CentreOnScreen(view);
   return view;
 }

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
+#include <QShortcut>
 #include <QWindow>
 
 #include "core/boxes.h"
@@ -97,9 +98,12 @@ void PlainBox(QMessageBox& box) {
 
 // Shows the box with the focus on its default button, waits for the answer
 // and gives the focus back. Enter answers with that button: the box is read
-// from its title to it.
-int Run(QMessageBox& box, QMessageBox::StandardButton byDefault) {
+// from its title to it. The figures key works in it as in every window.
+int Run(QMessageBox& box, QMessageBox::StandardButton byDefault,
+        const std::function<void()>& figures) {
   box.setDefaultButton(byDefault);
+  QShortcut figuresKey(Qt::Key_F2, &box);
+  QObject::connect(&figuresKey, &QShortcut::activated, &box, figures);
   TFocusReturn back(box);
   QEventLoop loop;
   int answer = QMessageBox::NoButton;
@@ -117,14 +121,15 @@ int Run(QMessageBox& box, QMessageBox::StandardButton byDefault) {
 // while it is open. A box without one leaves the game's windows usable; over
 // a window that is open modally, though, the toolkit takes no input for a
 // window outside it: the box goes with that window, still without modality.
-int Run(QMessageBox& box, BoxKind kind, QMessageBox::StandardButton byDefault) {
+int Run(QMessageBox& box, BoxKind kind, QMessageBox::StandardButton byDefault,
+        const std::function<void()>& figures) {
   if (HasOwner(kind)) {
     box.setWindowModality(Qt::ApplicationModal);
   } else {
     if (QWidget* modal = QApplication::activeModalWidget()) box.setParent(modal, box.windowFlags());
     box.setWindowModality(Qt::NonModal);
   }
-  return Run(box, byDefault);
+  return Run(box, byDefault, figures);
 }
 
 QString Title(BoxKind kind, const std::string& title) {
@@ -132,18 +137,35 @@ QString Title(BoxKind kind, const std::string& title) {
 }
 }  // namespace
 
+// F2 in a box: the figures of the window it stands over, if any.
+std::function<void()> TQtPlatform::FiguresOver(const QMessageBox& box) {
+  return [this, &box] { SayFigures(box.parentWidget()); };
+}
+
+void TQtPlatform::Say(const std::string& text) {
+  if (main_) main_->Announce(QString::fromStdString(text));
+}
+
+void TQtPlatform::SayFigures(const QWidget* window) {
+  if (!main_) return;
+  QStringList said = {main_->Figures()};
+  const auto* view = dynamic_cast<const TFormView*>(window);
+  if (view && view != main_ && !view->Figures().isEmpty()) said << view->Figures();
+  main_->Announce(said.join(". "));
+}
+
 void TQtPlatform::ShowMessage(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, Title(BoxKind::Message, {}), QString::fromStdString(text),
                   QMessageBox::Ok, ActiveView());
   PlainBox(box);
-  Run(box, BoxKind::Message, QMessageBox::Ok);
+  Run(box, BoxKind::Message, QMessageBox::Ok, FiguresOver(box));
 }
 
 void TQtPlatform::ShowWarning(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::Warning, Title(BoxKind::Warning, title),
                   QString::fromStdString(text), QMessageBox::Ok);
   PlainBox(box);
-  Run(box, BoxKind::Warning, QMessageBox::Ok);
+  Run(box, BoxKind::Warning, QMessageBox::Ok, FiguresOver(box));
 }
 
 bool TQtPlatform::AskYesNo(const std::string& text, const std::string& caption) {
@@ -151,7 +173,7 @@ bool TQtPlatform::AskYesNo(const std::string& text, const std::string& caption) 
                   QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No);
   box.setObjectName("GameOverBox");
   PlainBox(box);
-  return Run(box, BoxKind::Question, QMessageBox::Yes) == QMessageBox::Yes;
+  return Run(box, BoxKind::Question, QMessageBox::Yes, FiguresOver(box)) == QMessageBox::Yes;
 }
 
 void TQtPlatform::ShowError(const std::string& text) {
@@ -159,7 +181,7 @@ void TQtPlatform::ShowError(const std::string& text) {
                   QMessageBox::Ok, ActiveView());
   box.setObjectName("ErrorBox");
   PlainBox(box);
-  Run(box, BoxKind::Error, QMessageBox::Ok);
+  Run(box, BoxKind::Error, QMessageBox::Ok, FiguresOver(box));
 }
 
 bool TQtPlatform::ShowModal(TWindow& window) {

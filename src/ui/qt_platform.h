@@ -50,6 +50,11 @@ class TQtPlatform : public IPlatform {
   ISaveStore& Saves() override { return saves_; }
 
   void ModalRefused(const std::string& why) override;
+  // Said through the main window's notice board.
+  void Say(const std::string& text) override;
+  // The figures key (F2) in a window or a box over it: the main window's
+  // figures, then the window's own (the bank's account).
+  void SayFigures(const QWidget* window);
   // A box answered hides at once, though its loop may wait under another.
   bool BoxShown(const std::string& text) const override;
 
@@ -61,6 +66,7 @@ class TQtPlatform : public IPlatform {
 
  private:
   QWidget* ActiveView() const;
+  std::function<void()> FiguresOver(const class QMessageBox& box);
 
   std::unique_ptr<IMediaPlayer> media_;
   TSaveFileStore saves_{kSaveFileName};

@@ -217,21 +217,28 @@ TEST_F(Accessibility, TheCashChangeAndTheFiguresKeyAreSaid) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
   state().GameState.Money = 11000;
   state().frmMain->UpdataTimer();
-  EXPECT_TRUE(notice->isVisible());
-  EXPECT_EQ(notice->accessibleName(), "Ваши деньги 11000");
+  // Each text on a board of its own, taken in turn.
+  const auto told = [main] {
+    QStringList said;
+    for (const QWidget* board : main->findChildren<QWidget*>("Notice"))
+      if (board->isVisible()) said << board->accessibleName();
+    return said;
+  };
+  EXPECT_TRUE(told().contains("Ваши деньги 11000")) << told().join(" | ").toStdString();
 
   state().GameState.Mood = 56;
   state().frmMain->UpdataTimer();
   state().frmHard->SetVisible(true);
   QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
   QApplication::sendEvent(game.View("frmHard"), &f2);
-  EXPECT_EQ(notice->accessibleName(), "Ваши деньги 11000. Опыт 0. Настроение 56 %");
+  EXPECT_TRUE(told().contains("Ваши деньги 11000. Опыт 0. Настроение 56 %"))
+      << told().join(" | ").toStdString();
   // The bank adds its account.
   state().frmBank->SetVisible(true);
   state().frmBank->Label4.SetCaption("500");
   QApplication::sendEvent(game.View("frmBank"), &f2);
-  EXPECT_EQ(notice->accessibleName(),
-            "Ваши деньги 11000. Опыт 0. Настроение 56 %. На Вашем счете 500");
+  EXPECT_TRUE(told().contains("Ваши деньги 11000. Опыт 0. Настроение 56 %. На Вашем счете 500"))
+      << told().join(" | ").toStdString();
 }
 
 }  // namespace

@@ -135,12 +135,16 @@ TControlView ShownBy(const TFormView& view, const QWidget& w, const TWidgetSpec&
   v.shown = !w.isHidden();
   v.enabled = !w.testAttribute(Qt::WA_ForceDisabled);
   v.takesFocus = w.focusPolicy() != Qt::NoFocus;
-  const bool byTab = w.focusPolicy() == Qt::TabFocus;
-  v.press = qobject_cast<const QAbstractButton*>(&w)      ? PressWay::Button
-            : byTab && dynamic_cast<const TPictureWidget*>(&w) ? PressWay::Picture
-            : byTab                                            ? PressWay::Link
-                                                               : PressWay::None;
+  // Pressed as a screen reader finds it: a text read by Tab takes the focus
+  // too, but offers no press.
   QAccessibleInterface* said = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(&w));
+  QAccessibleActionInterface* actions = said ? said->actionInterface() : nullptr;
+  const bool pressed =
+      actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
+  v.press = qobject_cast<const QAbstractButton*>(&w)        ? PressWay::Button
+            : pressed && dynamic_cast<const TPictureWidget*>(&w) ? PressWay::Picture
+            : pressed                                            ? PressWay::Link
+                                                                 : PressWay::None;
   v.role = said ? RoleSeen(said->role()) : SpokenRole::Text;
   v.spoken = !row.decoration && !view.FoldedIntoItsFigure(&w);
   if (v.spoken) v.spokenName = w.accessibleName().toStdString();

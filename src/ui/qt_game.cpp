@@ -1,8 +1,6 @@
 #include "ui/qt_game.h"
 
-#include <QGuiApplication>
 #include <QEvent>
-#include <QScreen>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -20,13 +18,8 @@
 #include "model/window_tables.h"
 #include "ui/after_first_paint.h"
 #include "ui/form_view.h"
+#include "ui/window_placement.h"
 
-namespace {
-void CentreOnScreen(QWidget& w) {
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    w.move(screen->availableGeometry().center() - w.rect().center());
-}
-}  // namespace
 
 TQtGame::TQtGame(std::unique_ptr<IMediaPlayer> media) : platform_(std::move(media)) {}
 
@@ -46,7 +39,7 @@ TFormView& TQtGame::AddView(const TFormSpec& spec, TWindow* model) {
   // F2 reads the main window's figures from any window, then the window's
   // own (the bank's account).
   view.SetFiguresKey([this, &view] { platform_.SayFigures(&view); });
-  CentreOnScreen(view);
+  PlaceWhenFirstShown(view);
   return view;
 }
 

@@ -2,23 +2,29 @@
 // QT_SCALE_FACTOR gives (2 when unset), every window keeps the places and
 // sizes of its window table, the main window grabs at its size times the
 // factor, the pictures are painted for the screen's pixels rather than
-// blown up from a small copy, and no label cuts off its caption. The grabs
-// are kept as screenshots.
+// blown up from a small copy, no label cuts off its caption, and every
+// window and box opens on the screen (1024x768, a small one at scale 2).
+// The grabs are kept as screenshots.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
+#include <QTimer>
 #include <QtMath>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/game.h"
+#include "model/frm_main.h"
 #include "model/hard_catalogue.h"
 #include "model/soft_catalogue.h"
 #include "ui/fonts.h"
@@ -90,6 +96,36 @@ int Overflow(const QLabel& label) {
   for (const QString& line : label.text().split('\n'))
     widest = std::max(widest, label.fontMetrics().horizontalAdvance(line));
   return widest > label.contentsRect().width() ? widest : 0;
+}
+
+// Where a window opened: its frame's top-left corner, and so the start of its
+// title, in the screen's available area, and all of the frame in it along
+// each side where it fits.
+void ExpectOnTheScreen(const QWidget& window) {
+  const QRect area = window.screen()->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  SCOPED_TRACE(QStringLiteral("%1: frame %2,%3 %4x%5 in %6x%7")
+                   .arg(window.objectName())
+                   .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                   .arg(area.width()).arg(area.height())
+                   .toStdString());
+  EXPECT_TRUE(area.contains(frame.topLeft()));
+  EXPECT_TRUE(area.contains(window.geometry().topLeft()));
+  if (frame.width() <= area.width()) {
+    EXPECT_GE(frame.left(), area.left());
+    EXPECT_LE(frame.right(), area.right());
+  }
+  if (frame.height() <= area.height()) {
+    EXPECT_GE(frame.top(), area.top());
+    EXPECT_LE(frame.bottom(), area.bottom());
+  }
+}
+
+// The box the platform has open, or null.
+QMessageBox* OpenBox() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+  return nullptr;
 }
 
 class HighDensity : public ::testing::Test {
@@ -202,10 +238,66 @@ TEST_F(HighDensity, NoLabelCutsOffItsCaption) {
   }
 }
 
+TEST_F(HighDensity, EveryWindowOpensOnTheScreen) {
+  ExpectOnTheScreen(*game.View("frmMain"));
+  for (const TGameModel::TWindowEntry& entry : game.Game().WindowEntries()) {
+    if (entry.window == game.Game().frmMain.get()) continue;
+    entry.window->SetVisible(true);
+    TFormView* view = game.Platform().View(entry.window);
+    ASSERT_NE(view, nullptr) << entry.table().name;
+    ASSERT_TRUE(view->isVisible()) << entry.table().name;
+    ExpectOnTheScreen(*view);
+    entry.window->SetVisible(false);
+  }
+}
+
+TEST_F(HighDensity, EveryBoxOpensOnTheScreen) {
+  const std::string text = "Нафига нужны диски если нету Компьютера";
+  TQtPlatform& platform = game.Platform();
+  const std::pair<const char*, std::function<void()>> boxes[] = {
+      {"message", [&] { platform.ShowMessage(text); }},
+      {"warning", [&] { platform.ShowWarning(text, "Внимание"); }},
+      {"question", [&] { platform.AskYesNo(text, "Game Over"); }},
+      {"error", [&] { platform.ShowError(text); }},
+  };
+  for (const auto& [kind, open] : boxes) {
+    SCOPED_TRACE(kind);
+    bool seen = false;
+    // Runs inside the box's own loop, once it is up.
+    QTimer::singleShot(0, [&] {
+      QMessageBox* box = OpenBox();
+      seen = box != nullptr;
+      if (!box) return;
+      ExpectOnTheScreen(*box);
+      box->done(QMessageBox::Ok);
+    });
+    open();
+    EXPECT_TRUE(seen);
+  }
+}
+
+// The splash, up only during the start-up, in a game of its own.
+TEST(HighDensitySplash, OpensOnTheScreen) {
+  bool seen = false;
+  TQtGame splashed{std::make_unique<TSilentMedia>()};
+  // The splash's loop runs before the main window is shown.
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() != QLatin1String(SplashFormSpec().name) || !w->isVisible()) continue;
+      seen = true;
+      ExpectOnTheScreen(*w);
+    }
+  });
+  splashed.Start(/*withSplash=*/true);
+  EXPECT_TRUE(seen);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen screen set to 1024x768: at scale 2 the main window is
+  // larger than it.
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_CONFIG);
   if (Factor() <= 0) qputenv("QT_SCALE_FACTOR", "2");
   QApplication app(argc, argv);
   InstallFontSubstitutes();

@@ -10,10 +10,10 @@ std::optional<std::string> ParseHex(std::string_view hex) {
       if (high >= 0) return std::nullopt;  // blanks only between whole bytes
       continue;
     }
-    int digit = std::isdigit(static_cast<unsigned char>(c))    ? c - '0'
-                : (c >= 'a' && c <= 'f')                       ? c - 'a' + 10
-                : (c >= 'A' && c <= 'F')                       ? c - 'A' + 10
-                                                               : -1;
+    int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+                : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
+                                                            : -1;
     if (digit < 0) return std::nullopt;
     if (high < 0) {
       high = digit;

@@ -38,7 +38,8 @@ void TModalGuard::ShowWarning(const std::string& text, const std::string& title)
 
 std::optional<bool> TModalGuard::Ask(const std::string& text, const std::string& caption) {
   bool yes = false;
-  if (!Enter({BoxKind::Question, text, caption, nullptr}, [&] { yes = inner_.AskYesNo(text, caption); }))
+  if (!Enter({BoxKind::Question, text, caption, nullptr},
+             [&] { yes = inner_.AskYesNo(text, caption); }))
     return std::nullopt;
   return yes;
 }

@@ -74,11 +74,11 @@ struct TWidgetSpec {
   bool visible = true;
   bool enabled = true;
   bool handCursor = false;
-  bool helpCursor = false;  // the arrow with a question mark
+  bool helpCursor = false;        // the arrow with a question mark
   const char* picture = nullptr;  // a name of pictures::Draw
   bool wordWrap = false;
-  bool border = false;       // a single-line frame (panels, gauges)
-  bool centred = false;      // text in the middle
+  bool border = false;   // a single-line frame (panels, gauges)
+  bool centred = false;  // text in the middle
   bool rightAligned = false;
   // What a screen reader calls the control where its caption or hint does not
   // say it (a picture without a hint, a close box drawn as "X"); null: those.
@@ -125,4 +125,3 @@ struct TFormSpec {
   // and says nothing (the splash's "frmZast"); null: the caption.
   const char* accessibleName = nullptr;
 };
-

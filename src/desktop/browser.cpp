@@ -11,7 +11,6 @@ constexpr int32_t kMailboxPrice = 500;
 constexpr int32_t kPortalPrice = 500;
 constexpr int32_t kPortalStajBonusMs = 10;
 
-
 void HidePages(TfrmMain& f) {
   for (TControl* page : {&f.Mail, &f.Dosug, &f.Job, &f.Panel5, &f.Progr}) page->SetVisible(false);
 }
@@ -35,10 +34,10 @@ void BindBrowser(TGameModel& game) {
     int kind;
     int32_t wage;
   };
-  for (const JobLink& j : {JobLink{&f.Label31, 1, 1}, JobLink{&f.Label32, 2, 5},
-                           JobLink{&f.Label34, 3, 10}, JobLink{&f.Label35, 4, 25},
-                           JobLink{&f.Label36, 5, 50}, JobLink{&f.Label37, 6, 100},
-                           JobLink{&f.Label33, 7, 150}, JobLink{&f.Label38, 8, 500}})
+  for (const JobLink& j :
+       {JobLink{&f.Label31, 1, 1}, JobLink{&f.Label32, 2, 5}, JobLink{&f.Label34, 3, 10},
+        JobLink{&f.Label35, 4, 25}, JobLink{&f.Label36, 5, 50}, JobLink{&f.Label37, 6, 100},
+        JobLink{&f.Label33, 7, 150}, JobLink{&f.Label38, 8, 500}})
     j.link->OnClick = [&game, j] { JobClick(game, j.kind, j.wage); };
   f.Label51.OnClick = [&game] { Label51Click(game); };
 }

@@ -79,7 +79,7 @@ size_t CharacterCount(std::string_view utf8) {
 
 namespace {
 constexpr int32_t kZnakomInterval = 100;  // the first line; then a random wait
-constexpr size_t kChatLimit = 495;  // characters
+constexpr size_t kChatLimit = 495;        // characters
 const std::string kGap(33, ' ');
 }  // namespace
 

@@ -1,14 +1,14 @@
 #include "desktop/try_hire.h"
 
+#include "core/platform.h"
 #include "model/frm_main.h"
 #include "model/game_model.h"
-#include "core/platform.h"
 
 namespace {
 const char* const kHired = "Вас взяли на работу.";
 
 struct TJobRule {
-  int language;         // LanguageInstalled number needed, 0 for none
+  int language;          // LanguageInstalled number needed, 0 for none
   bool needsInvitation;  // the top job
   const char* refusal;
 };

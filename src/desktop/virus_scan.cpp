@@ -10,7 +10,7 @@ namespace {
 const char* const kVirusWon =
     "Работая в интернете, вы нахватались виросов/nНезабывайте проверять свой компьютер...";
 constexpr int32_t kRemovalMoodCost = 15;
-constexpr int32_t kVirusInterval = 1000;        // one step of the scan's bar
+constexpr int32_t kVirusInterval = 1000;       // one step of the scan's bar
 constexpr int32_t kVirusWarInterval = 300000;  // five minutes
 }  // namespace
 

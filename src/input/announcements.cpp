@@ -60,7 +60,8 @@ std::optional<std::string> TAnnouncements::Changed(const TControl& control, Prop
 std::optional<std::string> TAnnouncements::Added(TWatched& w) {
   const std::string& now = w.control->Caption();
   // A caption that starts afresh is new all through.
-  const bool grown = now.size() > w.caption.size() && now.compare(0, w.caption.size(), w.caption) == 0;
+  const bool grown =
+      now.size() > w.caption.size() && now.compare(0, w.caption.size(), w.caption) == 0;
   const std::string added = grown ? now.substr(w.caption.size()) : now;
   w.caption = now;
   if (!w.control->Showing()) return std::nullopt;

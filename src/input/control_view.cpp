@@ -85,8 +85,9 @@ TControlView ViewOf(const TFormSpec& table, const TWidgetSpec& row, const TContr
   v.shown = c ? c->Visible() : row.visible;
   v.enabled = c ? c->Enabled() : row.enabled;
   v.press = PressOf(row.kind, c);
-  v.takesFocus = row.readByTab ||
-                 (c ? TakesFocus(*c) : v.press != PressWay::None || row.kind == WidgetKind::SpinEdit);
+  v.takesFocus =
+      row.readByTab ||
+      (c ? TakesFocus(*c) : v.press != PressWay::None || row.kind == WidgetKind::SpinEdit);
   v.spoken = OfferedToScreenReaders(table, row);
   if (v.spoken) {
     v.spokenName = SpokenName(table, row, caption);

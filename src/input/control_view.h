@@ -25,10 +25,10 @@ enum class SpokenRole { Text, Button, Link, Picture, Pane, ProgressBar, Entry, S
 enum class Cursor { Arrow, Hand, Help };
 
 struct TControlView {
-  std::string text;  // the caption as drawn: its line breaks as "\n"
+  std::string text;                // the caption as drawn: its line breaks as "\n"
   uint32_t color = colors::Black;  // of the text, as 0xRRGGBB
-  bool shown = true;    // the control's own flag; a parent or the window may hide it
-  bool enabled = true;  // likewise
+  bool shown = true;               // the control's own flag; a parent or the window may hide it
+  bool enabled = true;             // likewise
   bool takesFocus = false;
   PressWay press = PressWay::None;
   bool spoken = false;  // offered to a screen reader at all

@@ -1,8 +1,8 @@
 #include "input/front_door.h"
 
 #include "core/platform.h"
-#include "input/control_view.h"
 #include "core/window_timer.h"
+#include "input/control_view.h"
 #include "model/frm_main.h"
 #include "model/game_model.h"
 
@@ -63,7 +63,8 @@ Refusal TFrontDoor::Tap(TControl& c) {
   if (Refusal r = Deliverable(c.Window()); r != Refusal::None) return r;
   if (!c.Showing()) return Refusal::ControlHidden;
   TControl* target = PointerMoveTarget(c);
-  const bool showsOnMove = target ? target->OnMouseMove != nullptr : c.Window().OnMouseMove != nullptr;
+  const bool showsOnMove =
+      target ? target->OnMouseMove != nullptr : c.Window().OnMouseMove != nullptr;
   const bool arrives = resting_ != &c;
   resting_ = &c;
   if (arrives && showsOnMove) return Move(c);
@@ -82,10 +83,11 @@ Refusal TFrontDoor::Key(TWindow& window, TControl* focus, KeyCode key, bool down
   }
   // The handler may have opened a modal window over this one.
   if (!down || !Accepts(window)) return Refusal::None;
-  TControl* press = key == keys::Enter
-                        ? (focus && focus->Kind() == ControlKind::Button ? focus : window.DefaultButton())
-                    : key == keys::Escape ? window.CancelButton()
-                                          : nullptr;
+  TControl* press =
+      key == keys::Enter
+          ? (focus && focus->Kind() == ControlKind::Button ? focus : window.DefaultButton())
+      : key == keys::Escape ? window.CancelButton()
+                            : nullptr;
   if (press && press->Usable() && press->OnClick) press->OnClick();
   return Refusal::None;
 }
@@ -157,7 +159,8 @@ std::string TFrontDoor::Describe(Refusal refusal, const std::string& what) {
     case Refusal::ControlNotUsable: return what + " is hidden, disabled or inside a hidden parent";
     case Refusal::ControlHidden: return what + " is hidden or inside a hidden parent";
     case Refusal::NotAnEdit: return what + " is not an edit";
-    case Refusal::NotFocusable: return what + " takes no focus: it is a label, picture or panel without a click";
+    case Refusal::NotFocusable:
+      return what + " takes no focus: it is a label, picture or panel without a click";
     case Refusal::NoCloseBox: return what + " is drawn without a frame: it has no close box";
   }
   return what;

@@ -21,12 +21,12 @@ class TGameModel;
 enum class Refusal {
   None,
   WindowNotShown,
-  BehindModal,     // a modal window or a box with an owner stands over it
+  BehindModal,       // a modal window or a box with an owner stands over it
   ControlNotUsable,  // hidden, disabled, or inside a hidden or disabled parent
   ControlHidden,     // hidden or inside a hidden parent (a move may go to a disabled one)
   NotAnEdit,
-  NotFocusable,    // a label, picture or panel that takes no click
-  NoCloseBox,      // a window drawn without a frame
+  NotFocusable,  // a label, picture or panel that takes no click
+  NoCloseBox,    // a window drawn without a frame
 };
 
 // Who moved the keyboard focus: the player (Tab, a screen reader's own

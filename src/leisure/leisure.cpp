@@ -61,8 +61,7 @@ void BitBtn3Click(TGameModel& game) {
 
 void BitBtn4Click(TGameModel& game) {
   TGameState& s = game.GameState;
-  if (s.HasGirlfriend == 0)
-    return game.Platform.ShowMessage("Сходи на Денс и подцепи кого-нибудь");
+  if (s.HasGirlfriend == 0) return game.Platform.ShowMessage("Сходи на Денс и подцепи кого-нибудь");
   s.HasGirlfriend = 0;  // one date per disco visit
   if (s.ChurnCounter == 6 || s.ChurnCounter == 7) {
     game.Platform.ShowMessage(
@@ -103,8 +102,10 @@ void CheatKeyDown(TGameModel& game, KeyCode key, bool bank) {
   if (key == kHiddenKeys.Hold2) s.CheatKey2 = 1;
   if (key == kHiddenKeys.Hold3) s.CheatKey3 = 1;
   if (key == kHiddenKeys.Trigger && s.CheatKey1 == 1 && s.CheatKey2 == 1 && s.CheatKey3 == 1) {
-    if (bank) s.Money = wrap::Add(s.Money, 10000);
-    else s.Mood = wrap::Add(s.Mood, 10);
+    if (bank)
+      s.Money = wrap::Add(s.Money, 10000);
+    else
+      s.Mood = wrap::Add(s.Mood, 10);
   }
 }
 

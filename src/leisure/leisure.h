@@ -15,6 +15,6 @@ void BitBtn3Click(TGameModel& game);
 void BitBtn4Click(TGameModel& game);
 void OrderClick(TGameModel& game, int link);  // Label43Click, Label45Click, Label44Click
 void CheatKeyDown(TGameModel& game, KeyCode key, bool bank);  // BitBtn5KeyDown, BitBtn3KeyDown
-void CheatKeyUp(TGameModel& game, KeyCode key);  // BitBtn5KeyUp, BitBtn3KeyUp
+void CheatKeyUp(TGameModel& game, KeyCode key);               // BitBtn5KeyUp, BitBtn3KeyUp
 
 }  // namespace leisure

@@ -2,5 +2,4 @@
 
 #include "model/window_tables.h"
 
-TfrmAbout::TfrmAbout(TGameModel&) : TWindow(AboutFormSpec()) {
-}
+TfrmAbout::TfrmAbout(TGameModel&) : TWindow(AboutFormSpec()) {}

@@ -12,10 +12,10 @@ class TfrmBank : public TWindow {
   explicit TfrmBank(TGameModel& game);
 
   // ---- [shops] every control of the bank
-  TControl& Label4 = Control("Label4");  // the account
-  TControl& Label5 = Control("Label5");  // the cash
-  TControl& Spin1 = Control("Spin1");     // deposit %
-  TControl& Spin2 = Control("Spin2");     // withdrawal %
+  TControl& Label4 = Control("Label4");    // the account
+  TControl& Label5 = Control("Label5");    // the cash
+  TControl& Spin1 = Control("Spin1");      // deposit %
+  TControl& Spin2 = Control("Spin2");      // withdrawal %
   TControl& Button1 = Control("Button1");  // "&Ok"
   TControl& Button2 = Control("Button2");  // "Положить"
   TControl& Button3 = Control("Button3");  // "Забрать"

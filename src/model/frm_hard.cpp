@@ -10,7 +10,9 @@ void TfrmHard::EnableAllItems() {
   for (TControl* b : Button) b->SetEnabled(true);
 }
 
-TControl& TfrmHard::ItemOf(HardGroup group) const { return Item(HardItemsOf(group).front().button); }
+TControl& TfrmHard::ItemOf(HardGroup group) const {
+  return Item(HardItemsOf(group).front().button);
+}
 
 void TfrmHard::DisableGroup(HardGroup group) {
   for (const THardItem& item : HardItemsOf(group)) Item(item.button).SetEnabled(false);

@@ -21,7 +21,7 @@ class TfrmHard : public TWindow {
   TControl& Panel4 = Control("Panel4");  // the rest
   // Button[i - 1] is ButtonI, i = 1..32; each stands on its group's panel.
   std::array<TControl*, 32> Button = Numbered<32>("Button");
-  TControl& Label6 = Control("Label6");  // the price
+  TControl& Label6 = Control("Label6");      // the price
   TControl& Button33 = Control("Button33");  // "&Ok"
 
   TControl& Item(int number) const { return *Button[number - 1]; }

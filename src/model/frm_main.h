@@ -75,8 +75,8 @@ class TfrmMain : public TWindow {
 
   // ---- [desktop] the screen area and the desktop, back to front within each parent
   TControl& Panel2 = Control("Panel2");
-  TControl& Label5 = Control("Label5");  // taskbar
-  TControl& Label6 = Control("Label6");  // Start
+  TControl& Label5 = Control("Label5");    // taskbar
+  TControl& Label6 = Control("Label6");    // Start
   TControl& Image15 = Control("Image15");  // My Computer
   TControl& Image18 = Control("Image18");  // recycle bin
   TControl& Image19 = Control("Image19");  // Internet

@@ -14,15 +14,20 @@ using S = TGameState;
 constexpr std::optional<TFieldValue> kKept = std::nullopt;
 
 // What a member of the state is: its type and how many numbered elements.
-template <FieldType Type, int Count = 1, bool Numbered = false> struct TShapeOf {
+template <FieldType Type, int Count = 1, bool Numbered = false>
+struct TShapeOf {
   static constexpr FieldType type = Type;
   static constexpr int count = Count;
   static constexpr bool numbered = Numbered;
 };
-template <class T> struct TShape;
-template <> struct TShape<int32_t> : TShapeOf<FieldType::Int32> {};
-template <> struct TShape<Flag> : TShapeOf<FieldType::Flag> {};
-template <> struct TShape<std::string> : TShapeOf<FieldType::Text> {};
+template <class T>
+struct TShape;
+template <>
+struct TShape<int32_t> : TShapeOf<FieldType::Int32> {};
+template <>
+struct TShape<Flag> : TShapeOf<FieldType::Flag> {};
+template <>
+struct TShape<std::string> : TShapeOf<FieldType::Text> {};
 template <size_t N>
 struct TShape<std::array<std::string, N>> : TShapeOf<FieldType::Text, static_cast<int>(N), true> {};
 
@@ -30,18 +35,21 @@ template <auto Member>
 using TShapeOfMember = TShape<std::remove_cvref_t<decltype(std::declval<S&>().*Member)>>;
 
 // Element index of a member in a state, const when the state is.
-template <auto Member> auto& ElementOf(auto& s, int index) {
+template <auto Member>
+auto& ElementOf(auto& s, int index) {
   if constexpr (TShapeOfMember<Member>::numbered)
     return (s.*Member)[static_cast<size_t>(index)];
   else
     return s.*Member;
 }
 
-template <auto Member> TFieldCell MemberCell(S& s, int index) {
+template <auto Member>
+TFieldCell MemberCell(S& s, int index) {
   return TFieldCell(&ElementOf<Member>(s, index));
 }
 
-template <auto Member> TFieldReader MemberReader(const S& s, int index) {
+template <auto Member>
+TFieldReader MemberReader(const S& s, int index) {
   return TFieldReader(&ElementOf<Member>(s, index));
 }
 
@@ -49,8 +57,9 @@ template <auto Member> TFieldReader MemberReader(const S& s, int index) {
 template <auto Member>
 constexpr TGameField Row(const char* name, TFieldValue start, std::optional<TFieldValue> newGame) {
   using Shape = TShapeOfMember<Member>;
-  return {name,  Shape::type, Shape::count, Shape::numbered, &MemberCell<Member>, &MemberReader<Member>,
-          start, newGame};
+  return {
+      name,  Shape::type, Shape::count, Shape::numbered, &MemberCell<Member>, &MemberReader<Member>,
+      start, newGame};
 }
 
 // clang-format off

@@ -1,12 +1,12 @@
 #include "model/game_model.h"
 
-#include "model/frm_about.h"
-#include "model/frm_main.h"
 #include "core/platform.h"
 #include "core/window_timer.h"
 #include "model/brc.h"
+#include "model/frm_about.h"
 #include "model/frm_bank.h"
 #include "model/frm_hard.h"
+#include "model/frm_main.h"
 #include "model/frm_soft.h"
 #include "model/window_tables.h"
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "model/game_state.h"
 #include "core/modal_guard.h"
 #include "core/music_retry.h"
 #include "core/random_state.h"
+#include "model/game_state.h"
 
 class IPlatform;
 class TWindow;

@@ -3,16 +3,27 @@
 #include <cstdint>
 #include <span>
 
-enum class HardGroup { Processor, HardDisk, Memory, Monitor, SoundCard, Speakers, MouseKeyboard,
-                       Modem56K, ModemIsdn, CdRom, Floppy };
+enum class HardGroup {
+  Processor,
+  HardDisk,
+  Memory,
+  Monitor,
+  SoundCard,
+  Speakers,
+  MouseKeyboard,
+  Modem56K,
+  ModemIsdn,
+  CdRom,
+  Floppy
+};
 
 struct THardItem {
   int button;           // ButtonN of frmHard
   const char* caption;  // the button's caption
   int32_t price;
   HardGroup group;
-  const char* text;     // processor name, disk or CD capacity; "" for the rest
-  int32_t megabytes;    // memory items only
+  const char* text;   // processor name, disk or CD capacity; "" for the rest
+  int32_t megabytes;  // memory items only
 };
 
 // In catalogue order, panel by panel and top to bottom.

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kControlProps[] = {"visible", "enabled", "caption", "left",
+constexpr const char* kControlProps[] = {"visible", "enabled",   "caption",  "left",
                                          "top",     "fontcolor", "position", "value"};
 constexpr std::array<const char*, 3> kColorNames = {"windowtext", "black", "red"};
 
@@ -25,19 +25,31 @@ ValueType ValueTypeOf(FieldType type) {
 
 TPropertyRef FieldRef(const TGameField& field, TFieldCell cell) {
   if (field.type == FieldType::Text)
-    return {ValueType::Text, [cell] { return TValue{0, cell.Text()}; },
+    return {ValueType::Text,
+            [cell] {
+              return TValue{0, cell.Text()};
+            },
             [cell](const TValue& x) { cell.SetText(x.text); }};
-  return {ValueTypeOf(field.type), [cell] { return TValue{cell.Number(), {}}; },
+  return {ValueTypeOf(field.type),
+          [cell] {
+            return TValue{cell.Number(), {}};
+          },
           [cell](const TValue& x) { cell.SetNumber(x.number); }};
 }
 
 TPropertyRef BoolRef(std::function<bool()> get, std::function<void(bool)> set) {
-  return {ValueType::Flag, [get] { return TValue{get() ? 1 : 0, {}}; },
+  return {ValueType::Flag,
+          [get] {
+            return TValue{get() ? 1 : 0, {}};
+          },
           [set](const TValue& x) { set(x.number != 0); }};
 }
 
 TPropertyRef IntRef(std::function<int32_t()> get, std::function<void(int32_t)> set) {
-  return {ValueType::Int32, [get] { return TValue{get(), {}}; },
+  return {ValueType::Int32,
+          [get] {
+            return TValue{get(), {}};
+          },
           [set](const TValue& x) { set(static_cast<int32_t>(x.number)); }};
 }
 
@@ -71,7 +83,10 @@ std::optional<TPropertyRef> ResolveControl(TControl& c, std::string_view prop) {
   if (prop == "enabled")
     return BoolRef([&c] { return c.Enabled(); }, [&c](bool v) { c.SetEnabled(v); });
   if (prop == "caption")
-    return TPropertyRef{ValueType::Text, [&c] { return TValue{0, c.Caption()}; },
+    return TPropertyRef{ValueType::Text,
+                        [&c] {
+                          return TValue{0, c.Caption()};
+                        },
                         [&c](const TValue& x) { c.SetCaption(x.text); }};
   if (prop == "left") return IntRef([&c] { return c.Left(); }, [&c](int32_t v) { c.SetLeft(v); });
   if (prop == "top") return IntRef([&c] { return c.Top(); }, [&c](int32_t v) { c.SetTop(v); });
@@ -81,7 +96,9 @@ std::optional<TPropertyRef> ResolveControl(TControl& c, std::string_view prop) {
     return IntRef([&c] { return c.Value(); }, [&c](int32_t v) { c.SetValue(v); });
   if (prop == "fontcolor")
     return TPropertyRef{ValueType::Color,
-                        [&c] { return TValue{static_cast<int64_t>(c.Color()), {}}; },
+                        [&c] {
+                          return TValue{static_cast<int64_t>(c.Color()), {}};
+                        },
                         [&c](const TValue& x) { c.SetColor(static_cast<FontColor>(x.number)); }};
   return std::nullopt;
 }
@@ -91,8 +108,7 @@ std::optional<TPropertyRef> ResolveClock(TClock& clock, std::string_view prop) {
     return IntRef([&clock] { return clock.Interval(); },
                   [&clock](int32_t v) { clock.SetInterval(v); });
   if (prop == "enabled")
-    return BoolRef([&clock] { return clock.Enabled(); },
-                   [&clock](bool v) { clock.SetEnabled(v); });
+    return BoolRef([&clock] { return clock.Enabled(); }, [&clock](bool v) { clock.SetEnabled(v); });
   return std::nullopt;
 }
 
@@ -109,9 +125,14 @@ std::optional<TPropertyRef> ResolvePath(TGameModel& game, std::string_view path)
   auto [head, rest] = Head(path);
   if (head == "GameState") return ResolveState(game, rest);
   if (head == "RandomState") {
-    uint32_t* word = rest == "L" ? &game.RandomState.L : rest == "H" ? &game.RandomState.H : nullptr;
+    uint32_t* word = rest == "L"   ? &game.RandomState.L
+                     : rest == "H" ? &game.RandomState.H
+                                   : nullptr;
     if (!word) return std::nullopt;
-    return TPropertyRef{ValueType::UInt32, [word] { return TValue{*word, {}}; },
+    return TPropertyRef{ValueType::UInt32,
+                        [word] {
+                          return TValue{*word, {}};
+                        },
                         [word](const TValue& x) { *word = static_cast<uint32_t>(x.number); }};
   }
   TWindow* window = game.FindWindow(head);

@@ -22,8 +22,8 @@ size_t SpaceAt(std::string_view s, size_t i) {
   if (lead != 0xE2) return 0;
   const unsigned second = at(1), third = at(2);
   if (second == 0x80) {  // U+2000..U+200A, U+2028, U+2029, U+202F
-    const bool space = (third >= 0x80 && third <= 0x8A) || third == 0xA8 || third == 0xA9 ||
-                       third == 0xAF;
+    const bool space =
+        (third >= 0x80 && third <= 0x8A) || third == 0xA8 || third == 0xA9 || third == 0xAF;
     return space ? 3 : 0;
   }
   return second == 0x81 && third == 0x9F ? 3 : 0;  // U+205F
@@ -97,8 +97,7 @@ std::string SpokenName(const TFormSpec& table, const TWidgetSpec& row, std::stri
       return heading + ' ' + own;
     case WidgetKind::Panel:
     case WidgetKind::Gauge:
-    case WidgetKind::ProgressBar:
-      return heading;
+    case WidgetKind::ProgressBar: return heading;
     default:  // a button keeps its caption; the heading goes with its description
       return own;
   }

@@ -1,6 +1,10 @@
 // The bank: the two amounts, the two operations and their percentages.
 #include "model/window_tables.h"
 
+// The rows keep the layout they are written in: each a control, its fields
+// in the order of the table.
+// clang-format off
+
 namespace {
 constexpr TFontSpec kBold16{.pixelSize = 16, .bold = true};
 }  // namespace
@@ -61,3 +65,4 @@ const TFormSpec& BankFormSpec() {
       .dialog = true};
   return spec;
 }
+// clang-format on

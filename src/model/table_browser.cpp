@@ -4,6 +4,10 @@
 // show one at a time, as the favourites open them.
 #include "model/table_desktop.h"
 
+// The rows keep the layout they are written in: each a control, its fields
+// in the order of the table.
+// clang-format off
+
 namespace {
 
 using namespace desktop_look;
@@ -175,3 +179,4 @@ constexpr TWidgetSpec kBrowser[] = {
 }  // namespace
 
 std::span<const TWidgetSpec> BrowserWidgets() { return kBrowser; }
+// clang-format on

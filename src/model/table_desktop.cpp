@@ -6,6 +6,10 @@
 
 #include <initializer_list>
 
+// The rows keep the layout they are written in: each a control, its fields
+// in the order of the table.
+// clang-format off
+
 namespace {
 
 using namespace desktop_look;
@@ -200,3 +204,4 @@ std::vector<TWidgetSpec> DesktopWidgets() {
     rows.insert(rows.end(), part.begin(), part.end());
   return rows;
 }
+// clang-format on

@@ -5,6 +5,10 @@
 
 #include "model/window_tables.h"
 
+// The rows keep the layout they are written in: each a control, its fields
+// in the order of the table.
+// clang-format off
+
 namespace {
 
 constexpr TFontSpec kBold13{.pixelSize = 13, .bold = true};
@@ -126,3 +130,4 @@ const TFormSpec& MainFormSpec() {
   }();
   return spec;
 }
+// clang-format on

@@ -4,6 +4,10 @@
 #include "model/soft_catalogue.h"
 #include "model/window_tables.h"
 
+// The rows keep the layout they are written in: each a control, its fields
+// in the order of the table.
+// clang-format off
+
 namespace {
 constexpr TFontSpec kBold13{.pixelSize = 13, .bold = true};
 constexpr uint32_t kPanelGrey = 0xA0A0A0;
@@ -271,3 +275,4 @@ const TFormSpec& DefectFormSpec() {
   };
   return spec;
 }
+// clang-format on

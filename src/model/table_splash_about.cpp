@@ -1,6 +1,10 @@
 // The splash shown at start-up and the About window.
 #include "model/window_tables.h"
 
+// The rows keep the layout they are written in: each a control, its fields
+// in the order of the table.
+// clang-format off
+
 const TFormSpec& SplashFormSpec() {
   static const TFormSpec spec{
       .name = "frmZast",
@@ -76,3 +80,4 @@ const TFormSpec& AboutFormSpec() {
       .dialog = true};
   return spec;
 }
+// clang-format on

@@ -36,7 +36,8 @@ int IntSetting(fluid_settings_t* settings, const char* name, int fallback) {
 // Two interleaved channels of `format` at exactly `rate` (the synthesiser's
 // pitch and the audio thread's pace go by it), periods as near as the device
 // allows; the period's frames, or ALSA's error.
-long SetUp(snd_pcm_t* pcm, snd_pcm_format_t format, unsigned rate, snd_pcm_uframes_t period, unsigned periods) {
+long SetUp(snd_pcm_t* pcm, snd_pcm_format_t format, unsigned rate, snd_pcm_uframes_t period,
+           unsigned periods) {
   snd_pcm_hw_params_t* hw;
   snd_pcm_hw_params_alloca(&hw);
   int error;
@@ -64,9 +65,14 @@ long SetUp(snd_pcm_t* pcm, snd_pcm_format_t format, unsigned rate, snd_pcm_ufram
 }  // namespace
 
 struct TAlsaOutput::TThread {
-  TThread(snd_pcm_t* pcm, snd_pcm_format_t format, int periodFrames, fluid_audio_func_t render, void* data,
-          std::shared_ptr<void> keep)
-      : pcm(pcm), format(format), periodFrames(periodFrames), render(render), data(data), keep(std::move(keep)) {}
+  TThread(snd_pcm_t* pcm, snd_pcm_format_t format, int periodFrames, fluid_audio_func_t render,
+          void* data, std::shared_ptr<void> keep)
+      : pcm(pcm),
+        format(format),
+        periodFrames(periodFrames),
+        render(render),
+        data(data),
+        keep(std::move(keep)) {}
 
   // The thread's body: plays until stopped or the device has gone, then
   // closes the device, on this thread, since closing may write too.
@@ -85,7 +91,8 @@ struct TAlsaOutput::TThread {
   bool done = false;
 };
 
-std::unique_ptr<TAlsaOutput> TAlsaOutput::Open(fluid_settings_t* settings, fluid_audio_func_t render, void* data,
+std::unique_ptr<TAlsaOutput> TAlsaOutput::Open(fluid_settings_t* settings,
+                                               fluid_audio_func_t render, void* data,
                                                std::shared_ptr<void> keep) {
   const std::string device = StringSetting(settings, "audio.alsa.device", "default");
   double rate = 44100;
@@ -98,25 +105,28 @@ std::unique_ptr<TAlsaOutput> TAlsaOutput::Open(fluid_settings_t* settings, fluid
   snd_pcm_t* opened = nullptr;
   int error = snd_pcm_open(&opened, device.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
   if (error < 0) {
-    fluid_log(FLUID_ERR, "Failed to open the \"%s\" audio device: %s", device.c_str(), snd_strerror(error));
+    fluid_log(FLUID_ERR, "Failed to open the \"%s\" audio device: %s", device.c_str(),
+              snd_strerror(error));
     return nullptr;
   }
   TPcmPtr pcm(opened);
   // Floats as the synthesiser makes them where the device takes them (a
   // sound server, ALSA's conversions), 16-bit samples otherwise.
   snd_pcm_format_t format = SND_PCM_FORMAT_FLOAT;
-  long period = SetUp(pcm.get(), format, static_cast<unsigned>(std::lround(rate)), periodFrames, periods);
+  long period =
+      SetUp(pcm.get(), format, static_cast<unsigned>(std::lround(rate)), periodFrames, periods);
   if (period < 0) {
     format = SND_PCM_FORMAT_S16;
-    period = SetUp(pcm.get(), format, static_cast<unsigned>(std::lround(rate)), periodFrames, periods);
+    period =
+        SetUp(pcm.get(), format, static_cast<unsigned>(std::lround(rate)), periodFrames, periods);
   }
   if (period <= 0 || (error = snd_pcm_nonblock(pcm.get(), 0)) < 0) {
     fluid_log(FLUID_ERR, "Failed to set up the \"%s\" audio device: %s", device.c_str(),
               snd_strerror(period < 0 ? static_cast<int>(period) : error));
     return nullptr;
   }
-  auto state = std::make_shared<TAlsaOutput::TThread>(pcm.get(), format, static_cast<int>(period), render, data,
-                                                      std::move(keep));
+  auto state = std::make_shared<TAlsaOutput::TThread>(pcm.get(), format, static_cast<int>(period),
+                                                      render, data, std::move(keep));
   std::unique_ptr<TAlsaOutput> output(new TAlsaOutput(state));
   try {
     output->thread_ = std::thread([state] { state->Run(); });
@@ -168,7 +178,8 @@ void TAlsaOutput::TThread::Play() {
   else
     shorts.resize(2 * static_cast<size_t>(frames));
   const auto write = [&](int offset, int count) -> long {
-    if (format == SND_PCM_FORMAT_FLOAT) return snd_pcm_writei(pcm, floats.data() + 2 * offset, count);
+    if (format == SND_PCM_FORMAT_FLOAT)
+      return snd_pcm_writei(pcm, floats.data() + 2 * offset, count);
     return snd_pcm_writei(pcm, shorts.data() + 2 * offset, count);
   };
   const auto recover = [&](int error) { return snd_pcm_recover(pcm, error, 1); };
@@ -185,8 +196,10 @@ void TAlsaOutput::TThread::Play() {
         floats[2 * i] = left[i];
         floats[2 * i + 1] = right[i];
       } else {
-        shorts[2 * i] = static_cast<int16_t>(std::lrint(std::clamp(left[i], -1.0f, 1.0f) * 32767.0f));
-        shorts[2 * i + 1] = static_cast<int16_t>(std::lrint(std::clamp(right[i], -1.0f, 1.0f) * 32767.0f));
+        shorts[2 * i] =
+            static_cast<int16_t>(std::lrint(std::clamp(left[i], -1.0f, 1.0f) * 32767.0f));
+        shorts[2 * i + 1] =
+            static_cast<int16_t>(std::lrint(std::clamp(right[i], -1.0f, 1.0f) * 32767.0f));
       }
     }
     // A device gone for good ends the thread; a new one is built instead.

@@ -54,8 +54,8 @@ class TAlsaOutput {
   // way FluidSynth's drivers do. `keep` (what `data` points into, if anything)
   // lives as long as the thread. Null when the device does not open; why goes
   // to FluidSynth's log.
-  static std::unique_ptr<TAlsaOutput> Open(fluid_settings_t* settings, fluid_audio_func_t render, void* data,
-                                           std::shared_ptr<void> keep = nullptr);
+  static std::unique_ptr<TAlsaOutput> Open(fluid_settings_t* settings, fluid_audio_func_t render,
+                                           void* data, std::shared_ptr<void> keep = nullptr);
   // Stops the thread, which closes the device, and waits for it up to
   // kAudioThreadStopWait. A thread stuck in a write is left to it: it asks
   // `render` for nothing more, and closes the device and lets `keep` go

@@ -4,8 +4,8 @@
 #include <system_error>
 #include <thread>
 
-#include "music/real_time_pace.h"
 #include "music/alsa_config_cache.h"
+#include "music/real_time_pace.h"
 
 namespace music {
 
@@ -20,8 +20,8 @@ struct TDeviceDriver::TFeed {
   std::shared_ptr<std::atomic<int64_t>> Frames;
   TRealTimePace Pace;  // the audio thread's own
 
-  TFeed(fluid_synth_t* synth, TMidiSequencer* sequencer, std::shared_ptr<std::atomic<int64_t>> frames,
-        double sampleRate)
+  TFeed(fluid_synth_t* synth, TMidiSequencer* sequencer,
+        std::shared_ptr<std::atomic<int64_t>> frames, double sampleRate)
       : Synth(synth), Sequencer(sequencer), Frames(std::move(frames)), Pace(sampleRate) {}
 
   void Cut() {
@@ -68,7 +68,7 @@ struct TDeviceDriver::TRebuild {
   bool Abandoned = false;          // the player has gone meanwhile
   std::shared_ptr<TFeed> OldFeed;  // the driver's being replaced, cut by the rebuild
   std::shared_ptr<TFeed> Feed;     // set before the device is opened
-  TOutputPtr Driver;            // null when the device did not open
+  TOutputPtr Driver;               // null when the device did not open
 };
 
 namespace {
@@ -81,7 +81,8 @@ double SampleRate(fluid_settings_t* settings) {
 
 // The feed lives as long as the driver's audio thread, which may outlive the
 // driver, stuck in the device.
-TDeviceDriver::TOutputPtr NewDriver(fluid_settings_t* settings, const std::shared_ptr<TDeviceDriver::TFeed>& feed) {
+TDeviceDriver::TOutputPtr NewDriver(fluid_settings_t* settings,
+                                    const std::shared_ptr<TDeviceDriver::TFeed>& feed) {
   return TAlsaOutput::Open(settings, &TDeviceDriver::TFeed::Render, feed.get(), feed);
 }
 

@@ -6,10 +6,10 @@
 // A rebuild runs on a thread of its own. Opening a device on a sound server
 // that has stopped answering (stopped, not gone) waits until it answers, and
 // deleting a driver waits for its audio thread, which may be stuck the same
-// way, for up to kAudioThreadStopWait; the game must not wait with them, nor for a period being synthesised
-// (the rebuild cuts the old driver off). One rebuild at a time: while one is
-// stuck, none is added, and the new driver is taken up once it is there.
-// Once the player has gone, nothing plays the synthesiser any more.
+// way, for up to kAudioThreadStopWait; the game must not wait with them, nor for a period being
+// synthesised (the rebuild cuts the old driver off). One rebuild at a time: while one is stuck,
+// none is added, and the new driver is taken up once it is there. Once the player has gone, nothing
+// plays the synthesiser any more.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -61,7 +61,7 @@ class TDeviceDriver {
   // Frames the device has taken, counted on the audio threads.
   std::shared_ptr<std::atomic<int64_t>> frames_;
   std::shared_ptr<TFeed> feed_;
-  TOutputPtr driver_;  // after feed_: stopped before its feed goes
+  TOutputPtr driver_;                  // after feed_: stopped before its feed goes
   std::shared_ptr<TRebuild> rebuild_;  // the one under way, if any
   TDeviceWatch watch_;
 };

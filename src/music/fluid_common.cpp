@@ -49,7 +49,8 @@ std::string SynthErrors() { return synthErrors; }
 
 TSettingsPtr NewSettings() {
   TSettingsPtr settings(new_fluid_settings());
-  if (!settings) throw TMediaError(WithReason("Не удалось создать настройки синтезатора FluidSynth"));
+  if (!settings)
+    throw TMediaError(WithReason("Не удалось создать настройки синтезатора FluidSynth"));
   // FluidSynth's own gain of 0.2 leaves the tune near -31 dBFS, far quieter
   // than anything else on the desktop. 0.9 brings it to about -18 dBFS RMS
   // with its loudest sample about 2.4 dB below full scale. Set here, the
@@ -79,7 +80,8 @@ void LoadSoundFont(fluid_synth_t* synth, const std::string& path) {
 std::vector<float> RenderFrames(fluid_synth_t* synth, TMidiSequencer& sequencer, int frames) {
   std::vector<float> samples(2 * static_cast<size_t>(std::max(frames, 0)));
   sequencer.Pull(synth, frames, [&](int offset, int count) {
-    return fluid_synth_write_float(synth, count, samples.data(), 2 * offset, 2, samples.data(), 2 * offset + 1, 2);
+    return fluid_synth_write_float(synth, count, samples.data(), 2 * offset, 2, samples.data(),
+                                   2 * offset + 1, 2);
   });
   return samples;
 }

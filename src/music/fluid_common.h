@@ -17,7 +17,9 @@ namespace music {
 template <auto Delete>
 struct TFluidDeleter {
   template <class T>
-  void operator()(T* object) const { Delete(object); }
+  void operator()(T* object) const {
+    Delete(object);
+  }
 };
 using TSettingsPtr = std::unique_ptr<fluid_settings_t, TFluidDeleter<delete_fluid_settings>>;
 using TSynthPtr = std::unique_ptr<fluid_synth_t, TFluidDeleter<delete_fluid_synth>>;

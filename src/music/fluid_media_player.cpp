@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/music_retry.h"
-#include "music/device_driver.h"
-#include "music/alsa_output.h"
-#include "music/fluid_common.h"
 #include "music/alsa_config_cache.h"
+#include "music/alsa_output.h"
+#include "music/device_driver.h"
+#include "music/fluid_common.h"
 #include "music/offline_render.h"
 
 using namespace music;
@@ -64,7 +64,8 @@ void TFluidMediaPlayer::Open(const std::string& relativePath) {
   if (output_ == TAudioOutput::Device) {
     ForgetAlsaConfigurationIfSoundSetupChanged();
     // Opened as the music will be (TAlsaOutput), writing silence.
-    const std::unique_ptr<TAlsaOutput> probe = TAlsaOutput::Open(impl->Settings.get(), &TImpl::Silence, nullptr);
+    const std::unique_ptr<TAlsaOutput> probe =
+        TAlsaOutput::Open(impl->Settings.get(), &TImpl::Silence, nullptr);
     if (!probe) throw TMediaDeviceError(DeviceError(impl->Settings.get()));
   }
   impl->Synth = NewSynth(impl->Settings.get());
@@ -72,7 +73,8 @@ void TFluidMediaPlayer::Open(const std::string& relativePath) {
   fluid_settings_getnum(impl->Settings.get(), "synth.sample-rate", &sampleRate);
   impl->Sequencer = std::make_unique<TMidiSequencer>(std::move(midi.Sequence), sampleRate);
   if (output_ == TAudioOutput::Device) {
-    impl->Device = std::make_unique<TDeviceDriver>(impl->Settings, impl->Synth.get(), impl->Sequencer.get());
+    impl->Device =
+        std::make_unique<TDeviceDriver>(impl->Settings, impl->Synth.get(), impl->Sequencer.get());
     if (!impl->Device->Start()) throw TMediaDeviceError(DeviceError(impl->Settings.get()));
   }
 

@@ -68,7 +68,8 @@ int64_t WalkTrack(TReader track, int number, IMidiEventSink* sink, uint64_t& eve
   try {
     while (!track.AtEnd()) {
       ticks += track.VarLen();
-      if (ticks > kMaxMidiTicks) Broken("пьеса длиннее " + std::to_string(kMaxMidiTicks) + " тиков");
+      if (ticks > kMaxMidiTicks)
+        Broken("пьеса длиннее " + std::to_string(kMaxMidiTicks) + " тиков");
       const auto tick = static_cast<uint32_t>(ticks);
       unsigned status = track.Byte();
       unsigned data[2] = {0, 0};
@@ -148,7 +149,8 @@ TMidiSummary WalkMidi(const TBytes& bytes, IMidiEventSink* sink) {
     file.Skip(chunkLength);  // other chunk types are skipped
     if (isTrack) {
       ++found;
-      const int64_t end = WalkTrack(TReader(bytes, begin, begin + chunkLength), found, sink, summary.Events);
+      const int64_t end =
+          WalkTrack(TReader(bytes, begin, begin + chunkLength), found, sink, summary.Events);
       summary.LengthTicks = std::max(summary.LengthTicks, end);
     }
   }
@@ -160,8 +162,10 @@ int64_t MidiLengthTicks(const TBytes& bytes) { return WalkMidi(bytes, nullptr).L
 namespace {
 
 [[noreturn]] void Unreadable(const std::string& quoted, int error) {
-  if (error == ENOENT || error == ENOTDIR) throw TMediaError("Не найден файл музыки " + quoted + ".");
-  throw TMediaError("Не удалось прочитать файл музыки " + quoted + ": " + std::strerror(error) + ".");
+  if (error == ENOENT || error == ENOTDIR)
+    throw TMediaError("Не найден файл музыки " + quoted + ".");
+  throw TMediaError("Не удалось прочитать файл музыки " + quoted + ": " + std::strerror(error) +
+                    ".");
 }
 
 [[noreturn]] void TooLarge(const std::string& quoted, const std::string& size) {
@@ -171,11 +175,11 @@ namespace {
 
 // Why the path is not a tune, in the player's words.
 [[noreturn]] void NotAFile(const std::string& quoted, mode_t mode) {
-  const char* what = S_ISDIR(mode)                   ? "это папка"
-                     : S_ISFIFO(mode)                ? "это именованный канал"
+  const char* what = S_ISDIR(mode)                    ? "это папка"
+                     : S_ISFIFO(mode)                 ? "это именованный канал"
                      : S_ISCHR(mode) || S_ISBLK(mode) ? "это устройство"
-                     : S_ISSOCK(mode)                ? "это сокет"
-                                                     : "это не обычный файл";
+                     : S_ISSOCK(mode)                 ? "это сокет"
+                                                      : "это не обычный файл";
   throw TMediaError(quoted + " не является MIDI-файлом: " + what + ".");
 }
 

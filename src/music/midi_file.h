@@ -12,9 +12,9 @@
 #include "music/midi_sequence.h"
 
 struct TMidiFile {
-  std::string Path;          // as opened, with '/' separators
-  int64_t LengthTicks = 0;   // the longest track, up to its end mark
-  TMidiSequence Sequence;    // what is played; the file's bytes are not kept
+  std::string Path;         // as opened, with '/' separators
+  int64_t LengthTicks = 0;  // the longest track, up to its end mark
+  TMidiSequence Sequence;   // what is played; the file's bytes are not kept
 };
 
 // The largest music file read. The game's tune is a few kilobytes; the limit

@@ -13,12 +13,15 @@ class TCollect : public IMidiEventSink {
   explicit TCollect(std::vector<TMidiEvent>& events) : events_(events) {}
 
   void Channel(uint32_t tick, unsigned status, unsigned data1, unsigned data2) override {
-    Add({tick, static_cast<uint8_t>(status),
+    Add({tick,
+         static_cast<uint8_t>(status),
          {static_cast<uint8_t>(data1), static_cast<uint8_t>(data2), 0}});
   }
   void Tempo(uint32_t tick, uint32_t micros) override {
-    Add({tick, kTempoStatus,
-         {static_cast<uint8_t>(micros >> 16), static_cast<uint8_t>(micros >> 8), static_cast<uint8_t>(micros)}});
+    Add({tick,
+         kTempoStatus,
+         {static_cast<uint8_t>(micros >> 16), static_cast<uint8_t>(micros >> 8),
+          static_cast<uint8_t>(micros)}});
   }
 
  private:

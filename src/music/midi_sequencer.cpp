@@ -112,8 +112,10 @@ int TMidiSequencer::Step(fluid_synth_t* synth, int frames) {
   const uint32_t nextTick = next_ < events.size() ? events[next_].Tick : endTick;
   double until = std::ceil(SampleOf(nextTick)) - double(sample_);
   // An event held back goes out once there is credit for it.
-  if (credit_ < 1) until = std::max(until, std::ceil((1 - credit_) * sampleRate_ / kEventsPerSecond));
-  const int count = static_cast<int>(std::clamp(until, double(std::min(kStepFrames, frames)), double(frames)));
+  if (credit_ < 1)
+    until = std::max(until, std::ceil((1 - credit_) * sampleRate_ / kEventsPerSecond));
+  const int count =
+      static_cast<int>(std::clamp(until, double(std::min(kStepFrames, frames)), double(frames)));
   sample_ += count;
   Played(count);
   // Short of the end until the events at the end mark have gone out.

@@ -83,8 +83,8 @@ class TMidiSequencer {
 
   // The pulling thread's own: the place in the piece. A new audio driver
   // takes it over only after the old one has let go of the synthesiser.
-  size_t next_ = 0;         // the first event not sent
-  int64_t sample_ = 0;      // frames played since the beginning
+  size_t next_ = 0;     // the first event not sent
+  int64_t sample_ = 0;  // frames played since the beginning
   bool ended_ = false;
   // The tempo in force, from a tick that fell on a (fractional) frame.
   uint32_t anchorTick_ = 0;

@@ -58,12 +58,15 @@ struct TMusicModulePlayer::TBackstage {
 
   std::unique_ptr<IMediaPlayer> LoadModule(std::string& error) const {
     void* module = dlopen(ModulePath.c_str(), RTLD_NOW | RTLD_LOCAL);
-    auto* make = module ? reinterpret_cast<TNewMediaPlayerFunction*>(dlsym(module, kNewMediaPlayerSymbol))
-                        : nullptr;
+    auto* make =
+        module ? reinterpret_cast<TNewMediaPlayerFunction*>(dlsym(module, kNewMediaPlayerSymbol))
+               : nullptr;
     if (!make) {
       const char* reason = dlerror();
-      error = "Не удалось загрузить модуль музыки «" + music::PrintableLine(ModulePath, kMessageLimit / 2) + "»" +
-              (reason ? ": " + music::PrintableLine(reason, kMessageLimit / 2) : std::string()) + ".";
+      error = "Не удалось загрузить модуль музыки «" +
+              music::PrintableLine(ModulePath, kMessageLimit / 2) + "»" +
+              (reason ? ": " + music::PrintableLine(reason, kMessageLimit / 2) : std::string()) +
+              ".";
       if (module) dlclose(module);
       return nullptr;
     }
@@ -81,7 +84,8 @@ struct TMusicModulePlayer::TBackstage {
   }
 };
 
-TMusicModulePlayer::TMusicModulePlayer(std::string modulePath, TDeviceProbe probe, TClock now, TRunner runner)
+TMusicModulePlayer::TMusicModulePlayer(std::string modulePath, TDeviceProbe probe, TClock now,
+                                       TRunner runner)
     : now_(std::move(now)), runner_(std::move(runner)), backstage_(std::make_shared<TBackstage>()) {
   backstage_->ModulePath = std::move(modulePath);
   backstage_->Probe = std::move(probe);
@@ -114,7 +118,8 @@ void TMusicModulePlayer::Open(const std::string& relativePath) {
   TakeOutcome(now);
 }
 
-void TMusicModulePlayer::StartAttempt(const std::string& relativePath, TRememberedFailure::TClock::time_point now) {
+void TMusicModulePlayer::StartAttempt(const std::string& relativePath,
+                                      TRememberedFailure::TClock::time_point now) {
   open_ = false;
   {
     const std::lock_guard<std::mutex> lock(backstage_->Lock);
@@ -126,8 +131,10 @@ void TMusicModulePlayer::StartAttempt(const std::string& relativePath, TRemember
     runner_([backstage = backstage_, relativePath] { backstage->Attempt(relativePath); });
   } catch (const std::system_error& e) {
     underWay_ = false;
-    deviceFailure_.Fail(std::string("Не удалось открыть звуковое устройство: нет потока для него (") + e.what() + ").",
-                        now);
+    deviceFailure_.Fail(
+        std::string("Не удалось открыть звуковое устройство: нет потока для него (") + e.what() +
+            ").",
+        now);
   }
 }
 
@@ -157,12 +164,8 @@ void TMusicModulePlayer::TakeOutcome(TRememberedFailure::TClock::time_point now)
       // Counted from the start of the attempt, as the check takes time; one
       // that came too late to be waited for, from now.
       deviceFailure_.Fail(why, now - attemptedAt_ < kMusicOpenTimeout ? attemptedAt_ : now);
-    case TBackstage::TOutcome::ModuleFailed:
-      moduleError_ = why;
-      break;
-    case TBackstage::TOutcome::Failed:
-      deviceFailure_.Forget();
-      break;
+    case TBackstage::TOutcome::ModuleFailed: moduleError_ = why; break;
+    case TBackstage::TOutcome::Failed: deviceFailure_.Forget(); break;
   }
   throw TMediaError(why);
 }

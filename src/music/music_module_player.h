@@ -19,13 +19,13 @@
 #include <memory>
 #include <string>
 
-#include "core/platform.h"
 #include "core/music_retry.h"
+#include "core/platform.h"
 #include "music/sound_setup.h"
 
 // The one function the module exports: a new player for the sound card.
 extern "C" {
-using TNewMediaPlayerFunction = IMediaPlayer* ();
+using TNewMediaPlayerFunction = IMediaPlayer*();
 inline constexpr char kNewMediaPlayerSymbol[] = "KvarnusNewMediaPlayer";
 }
 

@@ -20,5 +20,6 @@ std::vector<float> RenderToSamples(const std::string& midiPath, const std::strin
   // faster than real time.
   TMidiSequencer sequencer(std::move(midi.Sequence), kRenderSampleRate);
   sequencer.Play();
-  return RenderFrames(synth.get(), sequencer, static_cast<int>(std::lround(seconds * kRenderSampleRate)));
+  return RenderFrames(synth.get(), sequencer,
+                      static_cast<int>(std::lround(seconds * kRenderSampleRate)));
 }

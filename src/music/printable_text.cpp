@@ -40,8 +40,10 @@ TDecoded DecodeUtf8(std::string_view text) {
   return {point, length};
 }
 
-bool IsSpace(char32_t c) { return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' ||
-                                  c == ' ' || c == 0x2028 || c == 0x2029 || c == 0x85; }
+bool IsSpace(char32_t c) {
+  return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ' ' || c == 0x2028 ||
+         c == 0x2029 || c == 0x85;
+}
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 

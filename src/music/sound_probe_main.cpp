@@ -32,13 +32,10 @@ std::string DeviceReason(int result) {
   switch (-result) {
     case ENOENT:
     case ENODEV:
-    case ENXIO:
-      return "звуковая карта не найдена";
+    case ENXIO: return "звуковая карта не найдена";
     case EACCES:
-    case EPERM:
-      return "нет доступа к устройству";
-    default:
-      return snd_strerror(result);
+    case EPERM: return "нет доступа к устройству";
+    default: return snd_strerror(result);
   }
 }
 

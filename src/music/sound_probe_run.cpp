@@ -117,7 +117,8 @@ TProbeAnswer RunSoundProbe(const std::string& helper, std::chrono::milliseconds 
   input.Close();
   if (spawned == ENOENT) return {CannotCheck("нет программы «" + shown + "»")};
   if (spawned != 0) {
-    return {CannotCheck("программа «" + shown + "» не запускается (" + std::strerror(spawned) + ")")};
+    return {
+        CannotCheck("программа «" + shown + "» не запускается (" + std::strerror(spawned) + ")")};
   }
 
   std::string said;
@@ -133,7 +134,8 @@ TProbeAnswer RunSoundProbe(const std::string& helper, std::chrono::milliseconds 
     if (polled < 0 && errno != EINTR) break;
     if (polled <= 0) continue;
     char buffer[512];
-    const ssize_t got = ::read(output.Get(), buffer, std::min(sizeof buffer, kAnswerLimit - said.size()));
+    const ssize_t got =
+        ::read(output.Get(), buffer, std::min(sizeof buffer, kAnswerLimit - said.size()));
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (got <= 0) break;  // the end: the helper has closed its output, exiting
     said.append(buffer, static_cast<size_t>(got));
@@ -157,7 +159,8 @@ TProbeAnswer RunSoundProbe(const std::string& helper, std::chrono::milliseconds 
   }
   if (done < 0) return {CannotCheck("не удалось дождаться программы «" + shown + "»")};
   if (WIFSIGNALED(status)) {
-    return {CannotCheck("программа «" + shown + "» прервана сигналом " + std::to_string(WTERMSIG(status)))};
+    return {CannotCheck("программа «" + shown + "» прервана сигналом " +
+                        std::to_string(WTERMSIG(status)))};
   }
   const int code = WEXITSTATUS(status);
   if (code == 0) return {};
@@ -166,18 +169,19 @@ TProbeAnswer RunSoundProbe(const std::string& helper, std::chrono::milliseconds 
   if ((code != kProbeFailed && code != kProbeBusy) || reason.empty()) {
     return {CannotCheck("программа «" + shown + "» завершилась с кодом " + std::to_string(code))};
   }
-  return {"Не удалось открыть звуковое устройство (ALSA, «default»): " + reason + ".", code == kProbeFailed};
+  return {"Не удалось открыть звуковое устройство (ALSA, «default»): " + reason + ".",
+          code == kProbeFailed};
 }
 
 }  // namespace music
 
-std::string TMusicModulePlayer::ProbeDefaultDevice(const std::string& helper, std::chrono::milliseconds timeout) {
+std::string TMusicModulePlayer::ProbeDefaultDevice(const std::string& helper,
+                                                   std::chrono::milliseconds timeout) {
   return music::RunSoundProbe(helper, timeout).Why;
 }
 
-TMusicModulePlayer::TDeviceProbe TMusicModulePlayer::RememberingProbe(std::string helper,
-                                                                      TSoundSetupReader readSetup,
-                                                                      std::chrono::milliseconds timeout) {
+TMusicModulePlayer::TDeviceProbe TMusicModulePlayer::RememberingProbe(
+    std::string helper, TSoundSetupReader readSetup, std::chrono::milliseconds timeout) {
   struct TMemory {
     std::optional<music::TSoundSetup> Setup;  // at the last answer that stands until it changes
     std::string Why;

@@ -37,8 +37,9 @@ void AddPulseServers(TSoundSetup& setup, const std::string& servers) {
 
 TSoundSetup CurrentSoundSetup() {
   TSoundSetup setup;
-  for (const char* name : {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PULSE_CLIENTCONFIG", "XDG_RUNTIME_DIR",
-                           "XDG_CONFIG_HOME", "HOME", "ALSA_CONFIG_PATH", "PIPEWIRE_REMOTE"}) {
+  for (const char* name :
+       {"PULSE_SERVER", "PULSE_RUNTIME_PATH", "PULSE_CLIENTCONFIG", "XDG_RUNTIME_DIR",
+        "XDG_CONFIG_HOME", "HOME", "ALSA_CONFIG_PATH", "PIPEWIRE_REMOTE"}) {
     setup.Environment.push_back(std::string(name) + '=' + Env(name));
   }
   // A card comes and goes as device files; the folder's times change with them.
@@ -55,8 +56,9 @@ TSoundSetup CurrentSoundSetup() {
   std::string configHome = Env("XDG_CONFIG_HOME");
   if (configHome.empty() && !home.empty()) configHome = home + "/.config";
   for (const std::string& path :
-       {std::string("/etc/asound.conf"), std::string("/etc/alsa/conf.d"), std::string("/usr/share/alsa/alsa.conf.d"),
-        std::string("/etc/pulse/client.conf"), Env("PULSE_CLIENTCONFIG")}) {
+       {std::string("/etc/asound.conf"), std::string("/etc/alsa/conf.d"),
+        std::string("/usr/share/alsa/alsa.conf.d"), std::string("/etc/pulse/client.conf"),
+        Env("PULSE_CLIENTCONFIG")}) {
     AddPath(setup, path);
   }
   if (!home.empty()) {

@@ -178,8 +178,7 @@ void ApplySave(TGameModel& game, const TSavedGame& save) {
 }
 
 void SaveGame(TGameModel& game) {
-  if (!game.Platform.Saves().Write(EncodeSave(game)))
-    return game.Platform.ShowMessage(kSaveFailed);
+  if (!game.Platform.Saves().Write(EncodeSave(game))) return game.Platform.ShowMessage(kSaveFailed);
   game.Platform.Say(kSaved);
 }
 

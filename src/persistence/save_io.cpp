@@ -49,7 +49,8 @@ bool IsTemporaryName(std::string_view name, std::string_view base) {
 void RemoveIfLeftOver(int dir, const char* name, time_t now) {
   struct stat seen {};
   if (::fstatat(dir, name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode)) return;
-  const TUniqueFd fd(::openat(dir, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+  const TUniqueFd fd(
+      ::openat(dir, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
   struct stat held {};
   if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || !SameFile(held, seen) ||
       held.st_mtime > now - kLeftOverAfterSeconds || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)

@@ -86,8 +86,8 @@ void Bind(TGameModel& game) {
 
 void BitBtn2Click(TGameModel& game) {
   const TGameState& s = game.GameState;
-  if (s.HasMonitor == 0 || s.HasProcessor == 0 || s.HasHardDisk == 0 ||
-      s.HasMouseKeyboard == 0 || s.HasMemory == 0)
+  if (s.HasMonitor == 0 || s.HasProcessor == 0 || s.HasHardDisk == 0 || s.HasMouseKeyboard == 0 ||
+      s.HasMemory == 0)
     return game.Platform.ShowMessage("Нафига нужны диски если нету Компьютера");
   // The first drive always lands in slot 1, so that slot says whether there is one.
   if (s.CdRomSlots[0].empty())

@@ -2,12 +2,12 @@
 // that move money, mood, experience and the chance counter.
 #include "tick/refresh_tick.h"
 
-#include "model/frm_main.h"
-#include "model/game_model.h"
 #include "core/wrap.h"
 #include "model/frm_hard.h"
+#include "model/frm_main.h"
 #include "model/frm_soft.h"
 #include "model/game_fields.h"
+#include "model/game_model.h"
 #include "model/hard_catalogue.h"
 
 namespace {

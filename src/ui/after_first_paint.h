@@ -15,7 +15,8 @@ class TAfterFirstPaint : public QObject {
     watched.installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && then_) QTimer::singleShot(0, this, std::exchange(then_, {}));
+    if (event->type() == QEvent::Paint && then_)
+      QTimer::singleShot(0, this, std::exchange(then_, {}));
     return false;
   }
 

@@ -45,8 +45,7 @@ class TReporter : public QObject {
 // the frame's plus the work queued behind it.
 inline void InstallIfAsked() {
   if (qEnvironmentVariableIsEmpty("KVARNUS_REPORT_FIRST_PAINT")) return;
-  if (QCoreApplication* app = QCoreApplication::instance())
-    app->installEventFilter(new TReporter);
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(new TReporter);
 }
 
 }  // namespace first_paint

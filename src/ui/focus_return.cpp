@@ -10,7 +10,9 @@ void TakeFocus(QWidget& window) {
 }
 
 TFocusReturn::TFocusReturn(QWidget& closing, QObject* parent)
-    : QObject(parent), closing_(&closing), window_(QApplication::activeWindow()),
+    : QObject(parent),
+      closing_(&closing),
+      window_(QApplication::activeWindow()),
       control_(window_ ? window_->focusWidget() : nullptr) {
   closing.installEventFilter(this);
 }
@@ -34,8 +36,7 @@ void TFocusReturn::GiveBack() {
   // The control first, so that the window comes back with it, as it would
   // from the window system (not as a focus the player moved: a shop's item
   // shows no price for it).
-  if (control_ && control_->window() == window_ && control_->isVisible() &&
-      control_->isEnabled())
+  if (control_ && control_->window() == window_ && control_->isVisible() && control_->isEnabled())
     control_->setFocus(Qt::ActiveWindowFocusReason);
   window_->activateWindow();
 }

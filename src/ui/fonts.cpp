@@ -74,10 +74,13 @@ QString ThickenableCopy(const QString& installed) {
   QStringList copies;
   for (const QString& family : QFontDatabase::families()) {
     if (!IsCopyOf(family, installed)) continue;
-    const bool likely = family == installed ? !sfnt.isEmpty()
-                                            : sfnt.contains(family.mid(installed.size() + 2).chopped(1));
-    if (likely) copies.prepend(family);
-    else copies.append(family);
+    const bool likely = family == installed
+                            ? !sfnt.isEmpty()
+                            : sfnt.contains(family.mid(installed.size() + 2).chopped(1));
+    if (likely)
+      copies.prepend(family);
+    else
+      copies.append(family);
   }
   for (const QString& family : copies)
     if (!QRawFont::fromFont(QFont(family)).fontTable("OS/2").isEmpty()) return family;

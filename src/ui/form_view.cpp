@@ -41,8 +41,10 @@ TFormView::TFormView(const TFormSpec& spec, TWindow* model, Guard guard, TFrontD
   dialog_ = spec.dialog;
   setWindowTitle(QString::fromUtf8(spec.caption));
   if (spec.accessibleName) setAccessibleName(QString::fromStdString(SpokenTitle(spec)));
-  if (spec.resizable) resize(spec.width, spec.height);
-  else setFixedSize(spec.width, spec.height);
+  if (spec.resizable)
+    resize(spec.width, spec.height);
+  else
+    setFixedSize(spec.width, spec.height);
   if (spec.borderless) setWindowFlag(Qt::FramelessWindowHint);
   SetColors(this, kNone, spec.background);
   setMouseTracking(true);
@@ -81,8 +83,8 @@ void TFormView::Bind(TControl& c, QWidget* widget, const TWidgetSpec& spec) {
   specOf_.insert(&c, &spec);
   // The widget starts from the row the model was built from; what the game
   // has changed since goes over it.
-  for (Prop p : {Prop::Visible, Prop::Enabled, Prop::Caption, Prop::Left, Prop::Position,
-                 Prop::Value})
+  for (Prop p :
+       {Prop::Visible, Prop::Enabled, Prop::Caption, Prop::Left, Prop::Position, Prop::Value})
     Apply(c, p);
   if (c.Color() != FontColor::WindowText) Apply(c, Prop::FontColor);
   if (auto* entry = dynamic_cast<TPercentEdit*>(widget)) BindEntry(c, entry);
@@ -94,7 +96,6 @@ void TFormView::Bind(TControl& c, QWidget* widget, const TWidgetSpec& spec) {
             [this, &c] { Report([&c](TFrontDoor& door) { door.Click(c); }); });
   }
 }
-
 
 // The model reads the typed text and steps the value; the entry shows the
 // value the model then holds.

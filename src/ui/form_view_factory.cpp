@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "ui/form_view.h"
 #include "ui/fonts.h"
+#include "ui/form_view.h"
 #include "ui/palette_colors.h"
 #include "ui/pictures.h"
 #include "ui/widgets.h"
@@ -47,8 +47,8 @@ QWidget* Label(const TWidgetSpec& w, const QString& text, QWidget* parent) {
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(w.wordWrap);
   label->setAlignment(w.centred || w.kind == WidgetKind::Mark ? Qt::AlignCenter
-                      : w.rightAligned ? Qt::AlignRight | Qt::AlignVCenter
-                                       : Qt::AlignLeft | Qt::AlignTop);
+                      : w.rightAligned                        ? Qt::AlignRight | Qt::AlignVCenter
+                                                              : Qt::AlignLeft | Qt::AlignTop);
   return label;
 }
 

@@ -108,8 +108,7 @@ void TFormView::FocusIn(QWidget* widget, TControl* c, Qt::FocusReason why) {
   // window that opens or comes back to the front gives itself the focus.
   const bool byPlayer = why == Qt::TabFocusReason || why == Qt::BacktabFocusReason ||
                         why == Qt::ShortcutFocusReason || why == Qt::OtherFocusReason;
-  if (c && c->OnMouseMove)
-    HoverOnFocus(widget, *c, byPlayer ? FocusBy::Player : FocusBy::Window);
+  if (c && c->OnMouseMove) HoverOnFocus(widget, *c, byPlayer ? FocusBy::Player : FocusBy::Window);
   // A label or picture draws no focus of its own: the frame shows where the
   // keyboard is.
   if (PressesByKey(widget) || ReadByTab(widget)) {
@@ -178,8 +177,10 @@ void TFormView::closeEvent(QCloseEvent* event) {
   // The game decides: most windows hide, the main window ends the program, a
   // window without a frame has no close box.
   event->ignore();
-  if (model_) Report([this](TFrontDoor& door) { door.Close(*model_); });
-  else hide();
+  if (model_)
+    Report([this](TFrontDoor& door) { door.Close(*model_); });
+  else
+    hide();
 }
 
 void TFormView::keyPressEvent(QKeyEvent* event) {

@@ -61,4 +61,3 @@ void TFormView::Announce(const QString& text) {
   notices_[nextNotice_]->Say(text);
   nextNotice_ = (nextNotice_ + 1) % notices_.size();
 }
-

@@ -25,7 +25,7 @@ constexpr char kAboutPhotoPath[] = ":/assets/about_photo.jpg";
 constexpr char kDosugPhotoPath[] = ":/assets/dosug_photo.jpg";
 
 struct Painted {
-  QSizeF box;                               // design box in units
+  QSizeF box;                                 // design box in units
   std::function<void(QPainter&, int)> paint;  // paints one frame
 };
 
@@ -44,8 +44,7 @@ const QHash<QString, Painted>& PaintedPictures() {
       {"glyph.bank", {{kGlyphBox, kGlyphBox}, [](QPainter& p, int) { BankGlyph(p); }}},
       {"splash.background",
        {{kSplashWidth, kSplashHeight}, [](QPainter& p, int) { SplashBackground(p); }}},
-      {"splash.inset",
-       {{kInsetWidth, kInsetHeight}, [](QPainter& p, int) { SplashInset(p); }}},
+      {"splash.inset", {{kInsetWidth, kInsetHeight}, [](QPainter& p, int) { SplashInset(p); }}},
       {"icon.computer", {{kIconBox, kIconBox}, [](QPainter& p, int) { ComputerIcon(p); }}},
       {"icon.doom", {{kIconBox, kIconBox}, [](QPainter& p, int) { DoomIcon(p); }}},
       {"icon.antivirus", {{kIconBox, kIconBox}, [](QPainter& p, int) { AntivirusIcon(p); }}},
@@ -59,12 +58,9 @@ const QHash<QString, Painted>& PaintedPictures() {
       {"icon.speakers",
        {{kSmallIconBox, kSmallIconBox}, [](QPainter& p, int) { SpeakersIcon(p); }}},
       {"icon.modem", {{kSmallIconBox, kSmallIconBox}, [](QPainter& p, int) { ModemIcon(p); }}},
-      {"browser.logo",
-       {{kSmallIconBox, kSmallIconBox}, [](QPainter& p, int) { BrowserLogo(p); }}},
-      {"portal.member",
-       {{kPortalWidth, kPortalHeight}, [](QPainter& p, int) { PortalMember(p); }}},
-      {"dosug.banner",
-       {{kBannerWidth, kBannerHeight}, [](QPainter& p, int) { DosugBanner(p); }}},
+      {"browser.logo", {{kSmallIconBox, kSmallIconBox}, [](QPainter& p, int) { BrowserLogo(p); }}},
+      {"portal.member", {{kPortalWidth, kPortalHeight}, [](QPainter& p, int) { PortalMember(p); }}},
+      {"dosug.banner", {{kBannerWidth, kBannerHeight}, [](QPainter& p, int) { DosugBanner(p); }}},
       {"scan.search", {{kScanBox, kScanBox}, [](QPainter& p, int f) { ScanSearch(p, f); }}},
   };
   return table;
@@ -81,8 +77,8 @@ QImage Blank(QSize pixels) {
 // transparent margins.
 QImage Render(const Painted& picture, QSize pixels, int frame) {
   QImage image = Blank(pixels);
-  const qreal scale = qMin(pixels.width() / picture.box.width(),
-                           pixels.height() / picture.box.height());
+  const qreal scale =
+      qMin(pixels.width() / picture.box.width(), pixels.height() / picture.box.height());
   const qreal dx = (pixels.width() - picture.box.width() * scale) / 2;
   const qreal dy = (pixels.height() - picture.box.height() * scale) / 2;
   QPainter p(&image);
@@ -123,13 +119,12 @@ QImage RenderPhoto(const QImage& photo, QSize pixels) {
     grey.fill(QColor(128, 128, 128));
     return grey;
   }
-  const QImage scaled =
-      photo.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  const QImage scaled = photo.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   if (scaled.size() == pixels) return scaled;
   QImage image = Blank(pixels);
   QPainter p(&image);
-  p.drawImage((pixels.width() - scaled.width()) / 2,
-              (pixels.height() - scaled.height()) / 2, scaled);
+  p.drawImage((pixels.width() - scaled.width()) / 2, (pixels.height() - scaled.height()) / 2,
+              scaled);
   return image;
 }
 
@@ -145,8 +140,7 @@ struct CacheKey {
   bool operator==(const CacheKey&) const = default;
 };
 size_t qHash(const CacheKey& key, size_t seed = 0) {
-  return qHashMulti(seed, key.name, key.pixels.width(), key.pixels.height(),
-                    key.frame);
+  return qHashMulti(seed, key.name, key.pixels.width(), key.pixels.height(), key.frame);
 }
 
 constexpr int kCacheLimit = 96;

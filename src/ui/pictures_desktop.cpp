@@ -584,8 +584,7 @@ void SpeakersIcon(QPainter& p) {
   // Sound in the air.
   p.setBrush(Qt::NoBrush);
   p.setPen(Stroke(QColor(30, 120, 230), 1.0));
-  for (qreal r : {2.5, 5.0})
-    p.drawArc(QRectF(15.5 - r, 7.5 - r, 2 * r, 2 * r), 50 * 16, 80 * 16);
+  for (qreal r : {2.5, 5.0}) p.drawArc(QRectF(15.5 - r, 7.5 - r, 2 * r, 2 * r), 50 * 16, 80 * 16);
   p.restore();
 }
 
@@ -623,8 +622,7 @@ void ModemIcon(QPainter& p) {
   // The signal.
   p.setBrush(Qt::NoBrush);
   p.setPen(Stroke(QColor(30, 120, 230), 1.1));
-  for (qreal r : {3.0, 6.0, 9.0})
-    p.drawArc(QRectF(22 - r, 11 - r, 2 * r, 2 * r), 45 * 16, 90 * 16);
+  for (qreal r : {3.0, 6.0, 9.0}) p.drawArc(QRectF(22 - r, 11 - r, 2 * r, 2 * r), 45 * 16, 90 * 16);
   Led(p, QPointF(22, 11), 1.1, QColor(30, 120, 230));
   p.restore();
 }

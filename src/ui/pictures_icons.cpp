@@ -1,8 +1,8 @@
 // The small pictures: the logo, the mood faces and the button glyphs.
+#include <QConicalGradient>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <QConicalGradient>
 #include <QtMath>
 
 #include "ui/pictures_paint.h"
@@ -17,14 +17,13 @@ QPainterPath Heart(QPointF c, qreal w) {
   const qreal top = c.y() - h / 2;
   QPainterPath heart;
   heart.moveTo(c.x(), top + h * 0.28);
-  heart.cubicTo(c.x() - w * 0.08, top - h * 0.05, c.x() - w * 0.55, top - h * 0.02,
-                c.x() - w * 0.5, top + h * 0.33);
-  heart.cubicTo(c.x() - w * 0.46, top + h * 0.6, c.x() - w * 0.12, top + h * 0.78,
-                c.x(), top + h);
-  heart.cubicTo(c.x() + w * 0.12, top + h * 0.78, c.x() + w * 0.46, top + h * 0.6,
-                c.x() + w * 0.5, top + h * 0.33);
-  heart.cubicTo(c.x() + w * 0.55, top - h * 0.02, c.x() + w * 0.08, top - h * 0.05,
-                c.x(), top + h * 0.28);
+  heart.cubicTo(c.x() - w * 0.08, top - h * 0.05, c.x() - w * 0.55, top - h * 0.02, c.x() - w * 0.5,
+                top + h * 0.33);
+  heart.cubicTo(c.x() - w * 0.46, top + h * 0.6, c.x() - w * 0.12, top + h * 0.78, c.x(), top + h);
+  heart.cubicTo(c.x() + w * 0.12, top + h * 0.78, c.x() + w * 0.46, top + h * 0.6, c.x() + w * 0.5,
+                top + h * 0.33);
+  heart.cubicTo(c.x() + w * 0.55, top - h * 0.02, c.x() + w * 0.08, top - h * 0.05, c.x(),
+                top + h * 0.28);
   heart.closeSubpath();
   return heart;
 }
@@ -388,7 +387,10 @@ void DiscoGlyph(QPainter& p) {
   p.save();
   p.setClipPath(ball);
   // Some mirror tiles catch coloured light.
-  struct Tile { qreal x, y; QColor color; };
+  struct Tile {
+    qreal x, y;
+    QColor color;
+  };
   const Tile lit[] = {
       {-8, -6, QColor(255, 255, 255)}, {-4, -9, QColor(255, 255, 255)},
       {-4, -3, QColor(255, 140, 220)}, {4, -6, QColor(130, 220, 255)},

@@ -278,8 +278,7 @@ void DosugBanner(QPainter& p) {
   const qreal width = metrics.horizontalAdvance(name);
   letters.addText(textBox.center().x() - width / 2, 21.5, font, name);
   for (qreal grow : {4.0, 2.5, 1.2}) {
-    p.setPen(QPen(QColor(255, 80, 200, 50), grow * 2, Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    p.setPen(QPen(QColor(255, 80, 200, 50), grow * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(letters);
   }

@@ -33,7 +33,7 @@ class Dice {
   quint32 state_;
 };
 
-constexpr QPointF kSun(215.5, 45.5);      // centre of the logo over the sky
+constexpr QPointF kSun(215.5, 45.5);         // centre of the logo over the sky
 constexpr QRectF kWindow(108, 8, 215, 150);  // glass area incl. frame
 
 void Wall(QPainter& p) {
@@ -148,8 +148,7 @@ void Window(QPainter& p) {
   // Sill.
   p.setPen(Qt::NoPen);
   p.fillRect(QRectF(frame.left() - 8, frame.bottom(), frame.width() + 16, 6), wood);
-  p.fillRect(QRectF(frame.left() - 8, frame.bottom() + 6, frame.width() + 16, 2),
-             woodShade);
+  p.fillRect(QRectF(frame.left() - 8, frame.bottom() + 6, frame.width() + 16, 2), woodShade);
 }
 
 void Curtain(QPainter& p, qreal left, qreal width, bool leftSide) {
@@ -177,8 +176,7 @@ void Curtain(QPainter& p, qreal left, qreal width, bool leftSide) {
   folds.setColorAt(1.0, QColor(180, 40, 58));
   p.fillPath(drape, folds);
   // Tie-back.
-  p.fillRect(QRectF(leftSide ? left : tie - 6, 126, 8 + width * 0.35, 4),
-             QColor(236, 190, 80));
+  p.fillRect(QRectF(leftSide ? left : tie - 6, 126, 8 + width * 0.35, 4), QColor(236, 190, 80));
 }
 
 void CurtainRail(QPainter& p) {
@@ -193,9 +191,8 @@ void Shelf(QPainter& p) {
   // A wall shelf on the left with books and a box of floppies.
   p.fillRect(QRectF(10, 92, 70, 5), QColor(140, 92, 52));
   p.fillRect(QRectF(10, 97, 70, 2), QColor(84, 52, 30));
-  const QColor spines[] = {QColor(60, 120, 190), QColor(220, 180, 70),
-                           QColor(80, 160, 100), QColor(200, 80, 70),
-                           QColor(150, 110, 190)};
+  const QColor spines[] = {QColor(60, 120, 190), QColor(220, 180, 70), QColor(80, 160, 100),
+                           QColor(200, 80, 70), QColor(150, 110, 190)};
   qreal x = 14;
   int i = 0;
   for (qreal h : {26.0, 22.0, 28.0, 20.0, 24.0}) {
@@ -356,7 +353,10 @@ void Mug(QPainter& p) {
 }
 
 void Books(QPainter& p) {
-  struct Book { qreal x, w, h; QColor color; };
+  struct Book {
+    qreal x, w, h;
+    QColor color;
+  };
   const Book stack[] = {
       {296, 60, 9, QColor(60, 90, 170)},
       {300, 54, 8, QColor(210, 170, 60)},
@@ -376,9 +376,10 @@ void Plant(QPainter& p) {
   // Leaves first, then the pot over their stems.
   const QColor leafDark(34, 110, 60);
   const QColor leafLight(80, 170, 90);
-  const struct { qreal angle, length; } leaves[] = {
-      {-70, 46}, {-45, 52}, {-20, 58}, {0, 62}, {18, 56}, {42, 50}, {66, 44},
-      {-32, 40}, {30, 42},
+  const struct {
+    qreal angle, length;
+  } leaves[] = {
+      {-70, 46}, {-45, 52}, {-20, 58}, {0, 62}, {18, 56}, {42, 50}, {66, 44}, {-32, 40}, {30, 42},
   };
   const QPointF base(404, 212);
   int i = 0;

@@ -17,8 +17,7 @@ inline QPen Stroke(const QColor& color, qreal width) {
 }
 
 // A two-stop gradient running down from top to bottom.
-inline QLinearGradient Vertical(qreal top, qreal bottom, const QColor& from,
-                                const QColor& to) {
+inline QLinearGradient Vertical(qreal top, qreal bottom, const QColor& from, const QColor& to) {
   QLinearGradient g(0, top, 0, bottom);
   g.setColorAt(0, from);
   g.setColorAt(1, to);
@@ -26,8 +25,7 @@ inline QLinearGradient Vertical(qreal top, qreal bottom, const QColor& from,
 }
 
 // A two-stop gradient running across from left to right.
-inline QLinearGradient Horizontal(qreal left, qreal right, const QColor& from,
-                                  const QColor& to) {
+inline QLinearGradient Horizontal(qreal left, qreal right, const QColor& from, const QColor& to) {
   QLinearGradient g(left, 0, right, 0);
   g.setColorAt(0, from);
   g.setColorAt(1, to);

@@ -5,21 +5,20 @@
 #include <functional>
 #include <utility>
 
-#include "model/frm_about.h"
-#include "model/frm_zast.h"
-#include "model/brc.h"
-#include "model/frm_bank.h"
-#include "model/frm_hard.h"
-#include "model/frm_soft.h"
-#include "model/frm_main.h"
 #include "app/game.h"
 #include "app/start_up.h"
-#include "shell/splash.h"
+#include "model/brc.h"
+#include "model/frm_about.h"
+#include "model/frm_bank.h"
+#include "model/frm_hard.h"
+#include "model/frm_main.h"
+#include "model/frm_soft.h"
+#include "model/frm_zast.h"
 #include "model/window_tables.h"
+#include "shell/splash.h"
 #include "ui/after_first_paint.h"
 #include "ui/form_view.h"
 #include "ui/window_placement.h"
-
 
 TQtGame::TQtGame(std::unique_ptr<IMediaPlayer> media) : platform_(std::move(media)) {}
 
@@ -82,7 +81,8 @@ void TQtGame::RunSplash() {
   TAfterFirstPaint buildMain(view, [this] { BuildMainView(); });
   QTimer timer;
   timer.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer, &QTimer::timeout, [&] { platform_.Guarded([&] { splash.Timer1.Tick(); }); });
+  QObject::connect(&timer, &QTimer::timeout,
+                   [&] { platform_.Guarded([&] { splash.Timer1.Tick(); }); });
   timer.start(splash.Timer1.Interval());
   platform_.Guarded([&] { platform_.ShowModal(splash); });
   timer.stop();
@@ -100,8 +100,10 @@ void TQtGame::RunWhileShown(TWindow& window, TWindowTimer& timer) {
     platform_.Guarded([this] { game_->Input.AdvanceWindowTimers(platform_.NowMs()); });
   });
   window.AddVisibilityListener([&qtTimer](bool on) {
-    if (on) qtTimer.start();
-    else qtTimer.stop();
+    if (on)
+      qtTimer.start();
+    else
+      qtTimer.stop();
   });
 }
 

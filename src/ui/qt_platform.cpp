@@ -1,8 +1,8 @@
 #include "ui/qt_platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
-#include <QAbstractButton>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
@@ -11,8 +11,8 @@
 
 #include "core/boxes.h"
 #include "core/clock_list.h"
-#include "core/guarded.h"
 #include "core/control.h"
+#include "core/guarded.h"
 #include "ui/focus_return.h"
 #include "ui/form_view.h"
 

@@ -17,7 +17,8 @@ EM_JS(double, kv_music_position, (), { return kvScreen.musicPosition(); });
 
 void TWebMedia::Open(const std::string& relativePath) {
   std::unique_ptr<char, decltype(&std::free)> error(kv_music_open(), &std::free);
-  if (error) throw TMediaError("Не удаётся открыть файл музыки \"" + relativePath + "\": " + error.get());
+  if (error)
+    throw TMediaError("Не удаётся открыть файл музыки \"" + relativePath + "\": " + error.get());
   open_ = true;
 }
 

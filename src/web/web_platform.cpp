@@ -42,8 +42,8 @@ void TWebPlatform::Guarded(const std::function<void()>& handler) {
 
 void TWebPlatform::Post(TPageEvent event) {
   // A run of moves over one surface is one move, as the pointer rests there.
-  if (!queue_.empty() && (event.kind == TPageEvent::Kind::Move ||
-                          event.kind == TPageEvent::Kind::MoveWindow)) {
+  if (!queue_.empty() &&
+      (event.kind == TPageEvent::Kind::Move || event.kind == TPageEvent::Kind::MoveWindow)) {
     const TPageEvent& last = queue_.back();
     if (last.kind == event.kind && last.control == event.control && last.window == event.window)
       return;
@@ -185,7 +185,9 @@ bool TWebPlatform::BoxShown(const std::string& text) const {
                      [&](const TPageBox* box) { return !box->closed && box->text == text; });
 }
 
-void TWebPlatform::ShowMessage(const std::string& text) { RunBox(TPageBox::Kind::Message, text, {}); }
+void TWebPlatform::ShowMessage(const std::string& text) {
+  RunBox(TPageBox::Kind::Message, text, {});
+}
 
 void TWebPlatform::ShowWarning(const std::string& text, const std::string& title) {
   RunBox(TPageBox::Kind::Warning, text, title);

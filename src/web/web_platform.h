@@ -25,7 +25,19 @@ class TGame;
 
 // What the page reports, in the order the player did it.
 struct TPageEvent {
-  enum class Kind { MouseDown, Click, Move, MoveWindow, Key, Type, Focus, Close, Answer, Wait, Tap };
+  enum class Kind {
+    MouseDown,
+    Click,
+    Move,
+    MoveWindow,
+    Key,
+    Type,
+    Focus,
+    Close,
+    Answer,
+    Wait,
+    Tap
+  };
   Kind kind;
   TWindow* window = nullptr;
   TControl* control = nullptr;

@@ -17,9 +17,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/game.h"
 #include "core/control.h"
 #include "model/frm_main.h"
-#include "app/game.h"
 #include "persistence/save_file.h"
 #include "sim/scripted_platform.h"
 #include "sim/virtual_start.h"

@@ -25,7 +25,8 @@ constexpr double kAudible = 0.005;
 // Root mean square of interleaved stereo samples between two moments.
 double Rms(const std::vector<float>& samples, double fromSeconds, double toSeconds) {
   const size_t from = 2 * static_cast<size_t>(fromSeconds * kRenderSampleRate);
-  const size_t to = std::min(samples.size(), 2 * static_cast<size_t>(toSeconds * kRenderSampleRate));
+  const size_t to =
+      std::min(samples.size(), 2 * static_cast<size_t>(toSeconds * kRenderSampleRate));
   if (from >= to) return 0;
   double sum = 0;
   for (size_t i = from; i < to; ++i) sum += double(samples[i]) * samples[i];
@@ -91,7 +92,8 @@ TEST(MusicMidiFile, LengthIsTheLongestTrackUpToItsEndMark) {
   const auto file = Concat({
       Header(1, 2),
       // Tempo, then the end mark 480 ticks later.
-      Chunk("MTrk", Bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x83, 0x60, 0xFF, 0x2F, 0x00})),
+      Chunk("MTrk",
+            Bytes({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x83, 0x60, 0xFF, 0x2F, 0x00})),
       // Chunks of other kinds are skipped.
       Chunk("XFIH", Bytes({1, 2, 3})),
       Chunk("MTrk", Bytes({
@@ -110,7 +112,8 @@ TEST(MusicMidiFile, LengthIsTheLongestTrackUpToItsEndMark) {
 }
 
 TEST(MusicMidiFile, RejectsWhatTheSynthesiserCannotPlay) {
-  const auto track = Chunk("MTrk", Bytes({0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00}));
+  const auto track = Chunk(
+      "MTrk", Bytes({0x00, 0x90, 0x3C, 0x64, 0x60, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00}));
   const auto good = Concat({Header(0, 1), track});
   ASSERT_EQ(MidiLengthTicks(good), 96);
 
@@ -122,7 +125,8 @@ TEST(MusicMidiFile, RejectsWhatTheSynthesiserCannotPlay) {
       {"empty", {}},
       {"cut short", std::vector<unsigned char>(good.begin(), good.end() - 3)},
       {"no end mark", Concat({Header(0, 1), Chunk("MTrk", Bytes({0x00, 0x90, 0x3C, 0x64}))})},
-      {"data byte without status", Concat({Header(0, 1), Chunk("MTrk", Bytes({0x00, 0x3C, 0x64, 0x00, 0xFF, 0x2F, 0x00}))})},
+      {"data byte without status",
+       Concat({Header(0, 1), Chunk("MTrk", Bytes({0x00, 0x3C, 0x64, 0x00, 0xFF, 0x2F, 0x00}))})},
       {"fewer tracks than declared", Concat({Header(1, 2), track})},
       {"format 2", Concat({Header(2, 1), track})},
       {"SMPTE time", Concat({Header(0, 1, 0xE728), track})},

@@ -16,7 +16,8 @@ namespace {
 // Level of interleaved stereo samples in decibels below full scale.
 double RmsDbfs(const std::vector<float>& samples, double fromSeconds, double toSeconds) {
   const size_t from = 2 * static_cast<size_t>(fromSeconds * kRenderSampleRate);
-  const size_t to = std::min(samples.size(), 2 * static_cast<size_t>(toSeconds * kRenderSampleRate));
+  const size_t to =
+      std::min(samples.size(), 2 * static_cast<size_t>(toSeconds * kRenderSampleRate));
   if (from >= to) return -INFINITY;
   double sum = 0;
   for (size_t i = from; i < to; ++i) sum += double(samples[i]) * samples[i];
@@ -40,5 +41,6 @@ TEST(MusicLoudness, ShippedTuneIsAtListeningLevelAndNeverClips) {
   for (float s : samples) peak = std::max(peak, std::fabs(s));
   EXPECT_LT(peak, 1.0f) << "clipped";
   // For whoever tunes the level.
-  std::printf("first 30 s: %.1f dBFS RMS, peak %.3f (%.1f dBFS)\n", level, peak, 20 * std::log10(peak));
+  std::printf("first 30 s: %.1f dBFS RMS, peak %.3f (%.1f dBFS)\n", level, peak,
+              20 * std::log10(peak));
 }

@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 
 // For the comparisons below (found beside the type, in the global namespace).
 static bool operator==(const TMidiEvent& a, const TMidiEvent& b) {
-  return a.Tick == b.Tick && a.Status == b.Status && a.Data[0] == b.Data[0] && a.Data[1] == b.Data[1] &&
-         a.Data[2] == b.Data[2];
+  return a.Tick == b.Tick && a.Status == b.Status && a.Data[0] == b.Data[0] &&
+         a.Data[1] == b.Data[1] && a.Data[2] == b.Data[2];
 }
 
 static std::ostream& operator<<(std::ostream& out, const TMidiEvent& e) {
@@ -36,19 +36,21 @@ namespace {
 
 using TBytes = std::vector<unsigned char>;
 
-void Append(TBytes& to, std::initializer_list<int> values) { to.insert(to.end(), values.begin(), values.end()); }
+void Append(TBytes& to, std::initializer_list<int> values) {
+  to.insert(to.end(), values.begin(), values.end());
+}
 
 TBytes Chunk(const char* tag, const TBytes& body) {
   const size_t n = body.size();
-  TBytes chunk = {uint8_t(tag[0]), uint8_t(tag[1]), uint8_t(tag[2]), uint8_t(tag[3]),
+  TBytes chunk = {uint8_t(tag[0]),  uint8_t(tag[1]),  uint8_t(tag[2]), uint8_t(tag[3]),
                   uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)};
   chunk.insert(chunk.end(), body.begin(), body.end());
   return chunk;
 }
 
 TBytes File(int format, int division, std::initializer_list<TBytes> tracks) {
-  TBytes file = Chunk("MThd", {0, uint8_t(format), 0, uint8_t(tracks.size()), uint8_t(division >> 8),
-                               uint8_t(division)});
+  TBytes file = Chunk("MThd", {0, uint8_t(format), 0, uint8_t(tracks.size()),
+                               uint8_t(division >> 8), uint8_t(division)});
   for (const TBytes& track : tracks) {
     const TBytes chunk = Chunk("MTrk", track);
     file.insert(file.end(), chunk.begin(), chunk.end());
@@ -58,7 +60,8 @@ TBytes File(int format, int division, std::initializer_list<TBytes> tracks) {
 
 double Rms(const std::vector<float>& samples, double fromSeconds, double toSeconds) {
   const size_t from = 2 * static_cast<size_t>(fromSeconds * kRenderSampleRate);
-  const size_t to = std::min(samples.size(), 2 * static_cast<size_t>(toSeconds * kRenderSampleRate));
+  const size_t to =
+      std::min(samples.size(), 2 * static_cast<size_t>(toSeconds * kRenderSampleRate));
   double sum = 0;
   for (size_t i = from; i < to; ++i) sum += double(samples[i]) * samples[i];
   return from < to ? std::sqrt(sum / double(to - from)) : 0;
@@ -67,25 +70,27 @@ double Rms(const std::vector<float>& samples, double fromSeconds, double toSecon
 }  // namespace
 
 TEST(MusicSequence, TracksAreMergedInTickOrderWithRunningStatusAndTempo) {
-  const TBytes file = File(1, 96, {
-      {
-          0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // 500000 us a quarter
-          0x00, 0xFF, 0x01, 0x03, 'a', 'b', 'c',     // text: dropped
-          0x60, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,  // 96: 250000 us a quarter
-          0x00, 0xFF, 0x2F, 0x00,
-      },
-      {
-          0x00, 0xC0, 0x13,                    // program change
-          0x00, 0xF0, 0x02, 0x7E, 0xF7,        // system exclusive: dropped
-          0x00, 0x90, 0x3C, 0x64,              // note on
-          0x60, 0x3C, 0x00,                    // 96, running status
-          0x00, 0xB1, 0x40, 0x7F,              // 96, pedal on channel 1
-          0x30, 0xD1, 0x20,                    // 144, channel pressure
-          0x10, 0x28,                          // 160, running status, one byte
-          0x20, 0xE1, 0x00, 0x40,              // 192, pitch bend
-          0x00, 0xFF, 0x2F, 0x00,
-      },
-  });
+  const TBytes file =
+      File(1, 96,
+           {
+               {
+                   0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // 500000 us a quarter
+                   0x00, 0xFF, 0x01, 0x03, 'a',  'b',  'c',   // text: dropped
+                   0x60, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,  // 96: 250000 us a quarter
+                   0x00, 0xFF, 0x2F, 0x00,
+               },
+               {
+                   0x00, 0xC0, 0x13,              // program change
+                   0x00, 0xF0, 0x02, 0x7E, 0xF7,  // system exclusive: dropped
+                   0x00, 0x90, 0x3C, 0x64,        // note on
+                   0x60, 0x3C, 0x00,              // 96, running status
+                   0x00, 0xB1, 0x40, 0x7F,        // 96, pedal on channel 1
+                   0x30, 0xD1, 0x20,              // 144, channel pressure
+                   0x10, 0x28,                    // 160, running status, one byte
+                   0x20, 0xE1, 0x00, 0x40,        // 192, pitch bend
+                   0x00, 0xFF, 0x2F, 0x00,
+               },
+           });
   const TMidiSequence sequence = ParseMidiSequence(file);
   EXPECT_EQ(sequence.Division, 96u);
   EXPECT_EQ(sequence.LengthTicks, 192);
@@ -93,9 +98,15 @@ TEST(MusicSequence, TracksAreMergedInTickOrderWithRunningStatusAndTempo) {
   // At one tick, the first track's events come first (the tempo before the
   // notes it times), and each track keeps its own order.
   const std::vector<TMidiEvent> expected = {
-      {0, kTempoStatus, {0x07, 0xA1, 0x20}}, {0, 0xC0, {0x13, 0, 0}},   {0, 0x90, {0x3C, 0x64, 0}},
-      {96, kTempoStatus, {0x03, 0xD0, 0x90}}, {96, 0x90, {0x3C, 0, 0}}, {96, 0xB1, {0x40, 0x7F, 0}},
-      {144, 0xD1, {0x20, 0, 0}},             {160, 0xD1, {0x28, 0, 0}}, {192, 0xE1, {0x00, 0x40, 0}},
+      {0, kTempoStatus, {0x07, 0xA1, 0x20}},
+      {0, 0xC0, {0x13, 0, 0}},
+      {0, 0x90, {0x3C, 0x64, 0}},
+      {96, kTempoStatus, {0x03, 0xD0, 0x90}},
+      {96, 0x90, {0x3C, 0, 0}},
+      {96, 0xB1, {0x40, 0x7F, 0}},
+      {144, 0xD1, {0x20, 0, 0}},
+      {160, 0xD1, {0x28, 0, 0}},
+      {192, 0xE1, {0x00, 0x40, 0}},
   };
   EXPECT_EQ(sequence.Events, expected);
   EXPECT_EQ(TempoOf(sequence.Events[3]), 250000u);
@@ -126,7 +137,8 @@ TEST(MusicSequence, TheEventsOfADenseFileTakeAtMostFourTimesItsSize) {
     TBytes track(c.first.begin(), c.first.end());
     const size_t room = size_t(kMaxMidiFileBytes) - 14 - 8 - track.size() - 4;
     const size_t repeats = room / c.repeat.size();
-    for (size_t i = 0; i < repeats; ++i) track.insert(track.end(), c.repeat.begin(), c.repeat.end());
+    for (size_t i = 0; i < repeats; ++i)
+      track.insert(track.end(), c.repeat.begin(), c.repeat.end());
     Append(track, {0x00, 0xFF, 0x2F, 0x00});
     const TBytes file = File(0, 96, {track});
     ASSERT_LE(file.size(), size_t(kMaxMidiFileBytes)) << c.what;
@@ -145,12 +157,15 @@ class MusicSequencer : public ::testing::Test {
  protected:
   void SetUp() override {
     path_ = fs::temp_directory_path() / ("kvarnus-sequencer-" + std::to_string(getpid()) + ".mid");
-    const TBytes file = File(1, 96, {
-        {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x60, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,
-         0x81, 0x40, 0xFF, 0x2F, 0x00},
-        {0x00, 0xC0, 0x13, 0x81, 0x40, 0x90, 0x45, 0x70, 0x60, 0xFF, 0x2F, 0x00},
-    });
-    std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
+    const TBytes file =
+        File(1, 96,
+             {
+                 {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x60, 0xFF, 0x51, 0x03, 0x03, 0xD0,
+                  0x90, 0x81, 0x40, 0xFF, 0x2F, 0x00},
+                 {0x00, 0xC0, 0x13, 0x81, 0x40, 0x90, 0x45, 0x70, 0x60, 0xFF, 0x2F, 0x00},
+             });
+    std::ofstream(path_, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), file.size());
   }
   void TearDown() override { fs::remove(path_); }
 
@@ -227,20 +242,24 @@ TEST(MusicSequencerWork, EventsSentAreBoundedByTheSoundPlayedForTheDensestFiles)
       // About 700,000 of them: a piece of no length, started again every second.
       {"notes all at tick 0", DenseFile({0x00, 0x90, 0x3C, 0x64}, {0x00, 0x3C, 0x64})},
       {"a tempo change on every tick, a microsecond a quarter",
-       DenseFile({0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01}, {0x01, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01})},
+       DenseFile({0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01},
+                 {0x01, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01})},
       // A note a tick at 32767 ticks a quarter, 120 a minute: 65,534 a second.
       {"a note on every tick", DenseFile({0x00, 0x90, 0x3C, 0x64}, {0x01, 0x3C, 0x64}, 0x7FFF)},
-      {"controllers on every tick", DenseFile({0x00, 0xB0, 0x07, 0x64}, {0x01, 0x07, 0x64}, 0x7FFF)},
+      {"controllers on every tick",
+       DenseFile({0x00, 0xB0, 0x07, 0x64}, {0x01, 0x07, 0x64}, 0x7FFF)},
   };
   constexpr int kSeconds = 10;
-  constexpr double kMost = music::TMidiSequencer::kEventBurst + kSeconds * music::TMidiSequencer::kEventsPerSecond;
+  constexpr double kMost =
+      music::TMidiSequencer::kEventBurst + kSeconds * music::TMidiSequencer::kEventsPerSecond;
   for (const auto& c : cases) {
     TSynth synth;
     music::TMidiSequencer sequencer(ParseMidiSequence(c.file), kRenderSampleRate);
     PlayAsTheGameDoes(synth.Synth.get(), sequencer, kSeconds);
     EXPECT_LE(sequencer.EventsSent(), kMost) << c.what;
     // The bound is what held it back, not a piece that stopped playing.
-    EXPECT_GE(sequencer.EventsSent(), kMost - 2 * music::TMidiSequencer::kEventsPerSecond) << c.what;
+    EXPECT_GE(sequencer.EventsSent(), kMost - 2 * music::TMidiSequencer::kEventsPerSecond)
+        << c.what;
   }
 }
 
@@ -263,7 +282,8 @@ TEST(MusicSequencerWork, ABurstGoesOutAtOnceAndWhatIsBeyondItWaits) {
     EXPECT_EQ(sequencer.EventsSent(), uint64_t(c.sentAtOnce)) << c.notes << " notes";
     // The rest within the time the credit takes to come back.
     const double wait = (c.notes - c.sentAtOnce) / music::TMidiSequencer::kEventsPerSecond;
-    music::RenderFrames(synth.Synth.get(), sequencer, int(std::ceil(wait * kRenderSampleRate)) + 64);
+    music::RenderFrames(synth.Synth.get(), sequencer,
+                        int(std::ceil(wait * kRenderSampleRate)) + 64);
     EXPECT_EQ(sequencer.EventsSent(), uint64_t(c.notes)) << c.notes << " notes";
   }
 }
@@ -308,7 +328,8 @@ TEST(MusicSequencerWork, NotesStruckWithoutEndSoundNoMoreVoicesThanAllowed) {
     music::RenderFrames(synth.Synth.get(), sequencer, kRenderSampleRate / 10);
     most = std::max(most, fluid_synth_get_active_voice_count(synth.Synth.get()));
   }
-  EXPECT_GE(most, music::kSynthPolyphony) << "the notes did not fill the voices: the test shows nothing";
+  EXPECT_GE(most, music::kSynthPolyphony)
+      << "the notes did not fill the voices: the test shows nothing";
   // FluidSynth goes on counting a voice it has taken back for a note until
   // the voice has been cleared, so its count may pass the cap by a few.
   EXPECT_LT(most, 2 * music::kSynthPolyphony);

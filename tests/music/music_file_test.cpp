@@ -43,8 +43,14 @@ void Write(const fs::path& path, const std::vector<unsigned char>& bytes) {
 std::vector<unsigned char> TunePaddedTo(size_t size) {
   std::vector<unsigned char> bytes = FileBytes(kTune);
   const size_t body = size - bytes.size() - 8;
-  const unsigned char header[] = {'X', 'P', 'A', 'D', (unsigned char)(body >> 24), (unsigned char)(body >> 16),
-                                  (unsigned char)(body >> 8), (unsigned char)body};
+  const unsigned char header[] = {'X',
+                                  'P',
+                                  'A',
+                                  'D',
+                                  (unsigned char)(body >> 24),
+                                  (unsigned char)(body >> 16),
+                                  (unsigned char)(body >> 8),
+                                  (unsigned char)body};
   bytes.insert(bytes.end(), std::begin(header), std::end(header));
   bytes.resize(size, 0);
   return bytes;
@@ -108,7 +114,8 @@ TEST_F(MusicFile, WhatIsNotAPlainFileOfASaneSizeFailsAtOnceWithAReason) {
       EXPECT_EQ(error, "") << c.name;
       EXPECT_EQ(player.Length(), ReadMidiFile(kTune).LengthTicks) << c.name;
     } else {
-      EXPECT_NE(error.find(std::string("«") + Path(c.name).string() + "»"), std::string::npos) << error;
+      EXPECT_NE(error.find(std::string("«") + Path(c.name).string() + "»"), std::string::npos)
+          << error;
       EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
     }
   }
@@ -152,7 +159,8 @@ TEST_F(MusicFile, AFailedFileIsReadAgainOnlyOnceItHasChanged) {
          Write(path, broken);
          ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), longAgo, 0), 0);
        }},
-      {"replaced by another file", [&] {
+      {"replaced by another file",
+       [&] {
          Write(Path("new.mid"), broken);
          fs::rename(Path("new.mid"), path);
        }},

@@ -37,7 +37,12 @@ struct TFakeWorld {
 
   TMusicModulePlayer Player(const std::string& module = KVARNUS_MUSIC_MODULE) {
     return TMusicModulePlayer(
-        module, [this] { ++probes; return deviceError; }, [this] { return now; },
+        module,
+        [this] {
+          ++probes;
+          return deviceError;
+        },
+        [this] { return now; },
         [this](std::function<void()> attempt) {
           if (hold) {
             held = std::move(attempt);
@@ -186,8 +191,8 @@ struct TFakeHelpers {
   std::string Write(const std::string& name, const std::string& body, bool executable = true) {
     const std::string path = (Dir / name).string();
     std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
-    std::filesystem::permissions(path, executable ? std::filesystem::perms::owner_all
-                                                  : std::filesystem::perms::owner_read);
+    std::filesystem::permissions(
+        path, executable ? std::filesystem::perms::owner_all : std::filesystem::perms::owner_read);
     return path;
   }
   std::string Read(const std::string& name) const {
@@ -215,14 +220,16 @@ TEST(MusicModulePlayer, AHelperThatFailsToAnswerIsNamedAndReaped) {
       {missing, "нет программы «" + missing + "»."},
       {plain, "программа «" + plain + "» не запускается ("},
       {hang, "программа «" + hang + "» не ответила за 300 мс."},
-      {flood, "программа «" + flood + "» прервана сигналом "},  // read no further than a few kilobytes
+      {flood,
+       "программа «" + flood + "» прервана сигналом "},  // read no further than a few kilobytes
       {mute, "программа «" + mute + "» завершилась с кодом 1."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Helper);
     std::filesystem::remove(pidFile);
     const auto start = std::chrono::steady_clock::now();
-    const std::string why = TMusicModulePlayer::ProbeDefaultDevice(c.Helper, std::chrono::milliseconds(300));
+    const std::string why =
+        TMusicModulePlayer::ProbeDefaultDevice(c.Helper, std::chrono::milliseconds(300));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(why.rfind("Не удалось проверить звуковое устройство: " + c.Reason, 0), 0u) << why;
     const std::string pid = helpers.Read("pid");
@@ -251,10 +258,14 @@ TEST(MusicModulePlayer, TheHelpersWordsBecomeAShortPrintableReason) {
     std::string Prefix;
     std::string Suffix;
   } cases[] = {
-      {helpers.Write("long", R"sh(printf 'нет\000карты\342\200\256 %s' "$(head -c 4000 /dev/zero | tr '\0' x)"; exit 1)sh"),
+      {helpers.Write(
+           "long",
+           R"sh(printf 'нет\000карты\342\200\256 %s' "$(head -c 4000 /dev/zero | tr '\0' x)"; exit 1)sh"),
        device + "нет\\x00карты\\u202E xxx", "xxx…."},
-      {helpers.Write("lines", R"sh(printf '  нет\r\n\tкарты\n\n'; exit 2)sh"), device + "нет карты.", ""},
-      {helpers.Write("latin1", R"sh(printf 'carte \351teinte'; exit 1)sh"), device + "carte \\xE9teinte.", ""},
+      {helpers.Write("lines", R"sh(printf '  нет\r\n\tкарты\n\n'; exit 2)sh"),
+       device + "нет карты.", ""},
+      {helpers.Write("latin1", R"sh(printf 'carte \351teinte'; exit 1)sh"),
+       device + "carte \\xE9teinte.", ""},
       {cp1251 + "/kvarnus-sound-probe",
        "Не удалось проверить звуковое устройство: нет программы «" + helpers.Dir.string() +
            "/\\xCF\\xF0\\xE8/kvarnus-sound-probe».",
@@ -262,9 +273,11 @@ TEST(MusicModulePlayer, TheHelpersWordsBecomeAShortPrintableReason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Prefix);
-    const std::string why = TMusicModulePlayer::ProbeDefaultDevice(c.Helper, std::chrono::milliseconds(2000));
+    const std::string why =
+        TMusicModulePlayer::ProbeDefaultDevice(c.Helper, std::chrono::milliseconds(2000));
     EXPECT_EQ(why.rfind(c.Prefix, 0), 0u) << why;
-    EXPECT_TRUE(why.size() >= c.Suffix.size() && why.compare(why.size() - c.Suffix.size(), c.Suffix.size(), c.Suffix) == 0)
+    EXPECT_TRUE(why.size() >= c.Suffix.size() &&
+                why.compare(why.size() - c.Suffix.size(), c.Suffix.size(), c.Suffix) == 0)
         << why;
     EXPECT_LE(Characters(why), 200u) << why;
   }
@@ -278,9 +291,11 @@ TEST(MusicModulePlayer, TheDeviceCheckRunsAgainOnlyWhenItMayAnswerOtherwise) {
   TFakeHelpers helpers;
   const std::string dir = helpers.Dir.string();
   // Counts its runs, then answers as the test wrote it should.
-  const std::string helper = helpers.Write(
-      "probe", "echo >>" + dir + "/runs; [ -e " + dir + "/hang ] && exec sleep 30\n"
-               "cat " + dir + "/reason; exit $(cat " + dir + "/status)");
+  const std::string helper =
+      helpers.Write("probe", "echo >>" + dir + "/runs; [ -e " + dir +
+                                 "/hang ] && exec sleep 30\n"
+                                 "cat " +
+                                 dir + "/reason; exit $(cat " + dir + "/status)");
   const auto answer = [&](int status, const std::string& reason) {
     std::ofstream(helpers.Dir / "status") << status;
     std::ofstream(helpers.Dir / "reason") << reason;
@@ -291,7 +306,10 @@ TEST(MusicModulePlayer, TheDeviceCheckRunsAgainOnlyWhenItMayAnswerOtherwise) {
   };
   int generation = 0;  // the sound setup: a new card or server makes it another
   TMusicModulePlayer::TDeviceProbe probe = TMusicModulePlayer::RememberingProbe(
-      helper, [&] { return music::TSoundSetup{{std::to_string(generation)}, {}}; },
+      helper,
+      [&] {
+        return music::TSoundSetup{{std::to_string(generation)}, {}};
+      },
       std::chrono::milliseconds(300));
 
   answer(1, "нет карты");
@@ -420,11 +438,12 @@ TEST(MusicModulePlayer, TheGameDoesNotWaitForTheDeviceCheck) {
   const std::string dir = helpers.Dir.string();
   ASSERT_EQ(mkfifo((helpers.Dir / "release").c_str(), 0600), 0);
   // Busy, but only once the test lets it answer.
-  const std::string helper = helpers.Write(
-      "probe", "echo $$ >" + dir + "/pid.new; mv " + dir + "/pid.new " + dir + "/pid; read x <" + dir +
-                   "/release; echo занято; exit 2");
-  TMusicModulePlayer player("/nonexistent/kvarnus-music.so",
-                            TMusicModulePlayer::RememberingProbe(helper, [] { return music::TSoundSetup{}; }));
+  const std::string helper =
+      helpers.Write("probe", "echo $$ >" + dir + "/pid.new; mv " + dir + "/pid.new " + dir +
+                                 "/pid; read x <" + dir + "/release; echo занято; exit 2");
+  TMusicModulePlayer player(
+      "/nonexistent/kvarnus-music.so",
+      TMusicModulePlayer::RememberingProbe(helper, [] { return music::TSoundSetup{}; }));
   alarm(20);
   EXPECT_EQ(OpenError(player), "pending");
   while (helpers.Read("pid").empty()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -454,7 +473,8 @@ TEST(MusicModulePlayer, ADeviceThatNeverOpensIsTheMusicsError) {
 
   TMusicModulePlayer player(KVARNUS_MUSIC_MODULE,
                             TMusicModulePlayer::RememberingProbe(KVARNUS_SOUND_PROBE));
-  EXPECT_EQ(OpenErrorOnceEnded(player), "Не удалось открыть звуковое устройство: оно не ответило за 4 с.");
+  EXPECT_EQ(OpenErrorOnceEnded(player),
+            "Не удалось открыть звуковое устройство: оно не ответило за 4 с.");
   EXPECT_TRUE(player.RemembersFailure());
   EXPECT_EQ(player.Length(), 0);
   EXPECT_EQ(player.Position(), 0);

@@ -62,7 +62,8 @@ class MusicPipeDevice : public ::testing::Test {
     ASSERT_GE(reader_, 0);
     music::QuietAudioLibraries();
     settings_ = music::NewSettings();
-    fluid_settings_setstr(settings_.get(), "audio.alsa.device", ("file:FILE=" + fifo_ + ",FORMAT=raw").c_str());
+    fluid_settings_setstr(settings_.get(), "audio.alsa.device",
+                          ("file:FILE=" + fifo_ + ",FORMAT=raw").c_str());
   }
   void TearDown() override {
     if (reader_ >= 0) close(reader_);
@@ -94,7 +95,8 @@ TEST_F(MusicPipeDevice, AThreadStuckInTheDeviceIsLeftAndLetsGoOnceItsWriteReturn
   std::unique_ptr<music::TAlsaOutput> output = Open();
   ASSERT_TRUE(output) << "ALSA's file plugin did not open the pipe";
   const int full = fcntl(reader_, F_GETPIPE_SZ);
-  ASSERT_TRUE(Within(20s, [&] { return Unread() >= full; })) << "the pipe did not fill: " << Unread();
+  ASSERT_TRUE(Within(20s, [&] { return Unread() >= full; }))
+      << "the pipe did not fill: " << Unread();
 
   // Stopped on a thread of the test's, so that a stop that waits for ever
   // fails here instead of hanging the tests.
@@ -132,7 +134,8 @@ TEST_F(MusicPipeDevice, AReaderThatHasGoneFailsTheWriteInsteadOfEndingTheProcess
   reader_ = -1;
   // The thread either plays on into the failing pipe or ends; either way
   // this process is still here to stop it.
-  EXPECT_TRUE(Within(20s, [&] { return calls_->Count->load() > calls + 100 || calls_.use_count() == 1; }));
+  EXPECT_TRUE(
+      Within(20s, [&] { return calls_->Count->load() > calls + 100 || calls_.use_count() == 1; }));
   output.reset();
   EXPECT_EQ(calls_.use_count(), 1) << "the output was not stopped";
 }
@@ -148,7 +151,8 @@ TEST_F(MusicPipeDevice, ADriverStuckInTheDeviceLetsThePlayerGo) {
   auto driver = std::make_unique<music::TDeviceDriver>(shared, synth->get(), sequencer.get());
   ASSERT_TRUE(driver->Start()) << "ALSA's file plugin did not open the pipe";
   const int full = fcntl(reader_, F_GETPIPE_SZ);
-  ASSERT_TRUE(Within(20s, [&] { return Unread() >= full; })) << "the pipe did not fill: " << Unread();
+  ASSERT_TRUE(Within(20s, [&] { return Unread() >= full; }))
+      << "the pipe did not fill: " << Unread();
 
   auto stopped = std::make_shared<std::promise<void>>();
   std::future<void> done = stopped->get_future();
@@ -156,7 +160,8 @@ TEST_F(MusicPipeDevice, ADriverStuckInTheDeviceLetsThePlayerGo) {
     gone.reset();
     stopped->set_value();
   }).detach();
-  ASSERT_EQ(done.wait_for(20s), std::future_status::ready) << "the driver waited for the stuck write";
+  ASSERT_EQ(done.wait_for(20s), std::future_status::ready)
+      << "the driver waited for the stuck write";
   sequencer.reset();
   synth.reset();
   // Read on: the thread returns from its write and ends.

@@ -29,7 +29,8 @@ TRun Play(double seconds, double speed) {
       std::chrono::duration<double>(kPeriod / kRate));
   TRun run;
   for (int64_t done = 0; done < static_cast<int64_t>(seconds * kRate); done += kPeriod) {
-    if (speed > 0) now += std::chrono::duration_cast<TRealTimePace::TClock::duration>(period / speed);
+    if (speed > 0)
+      now += std::chrono::duration_cast<TRealTimePace::TClock::duration>(period / speed);
     const auto wait = pace.Take(kPeriod, now);
     if (wait > wait.zero()) ++run.waits;
     run.longestWait = std::max(run.longestWait, wait);

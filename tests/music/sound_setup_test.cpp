@@ -38,7 +38,8 @@ struct TServerSocket {
 
 TEST(SoundSetup, TheFingerprintFollowsTheServersSocketAndNothingElse) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / ("kvarnus-sound-setup-" + std::to_string(::getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("kvarnus-sound-setup-" + std::to_string(::getpid()));
   fs::create_directories(folder / "runtime");
   const std::string socketPath = (folder / "native").string();
   ::setenv("PULSE_SERVER", ("{0123abcd}unix:" + socketPath + " tcp:localhost").c_str(), 1);

@@ -27,12 +27,12 @@
 #include "model/frm_main.h"
 #include "model/hard_catalogue.h"
 #include "model/soft_catalogue.h"
-#include "ui/fonts.h"
 #include "model/window_tables.h"
+#include "support/silent_media.h"
+#include "ui/fonts.h"
 #include "ui/form_view.h"
 #include "ui/pictures.h"
 #include "ui/qt_game.h"
-#include "support/silent_media.h"
 
 namespace {
 
@@ -67,9 +67,9 @@ int Difference(const QImage& a, const QImage& b) {
 }
 
 const std::vector<const TFormSpec*>& Tables() {
-  static const std::vector<const TFormSpec*> tables = {
-      &MainFormSpec(), &AboutFormSpec(), &HardFormSpec(),
-      &SoftFormSpec(), &BankFormSpec(),  &DefectFormSpec()};
+  static const std::vector<const TFormSpec*> tables = {&MainFormSpec(), &AboutFormSpec(),
+                                                       &HardFormSpec(), &SoftFormSpec(),
+                                                       &BankFormSpec(), &DefectFormSpec()};
   return tables;
 }
 
@@ -85,9 +85,12 @@ void ExpectGrownFromItsAnchor(const QWidget& label, const TWidgetSpec& w) {
   EXPECT_EQ(now.top(), row.top()) << w.name;
   EXPECT_EQ(now.height(), row.height()) << w.name;
   EXPECT_GE(now.width(), row.width()) << w.name;
-  if (w.rightAligned) EXPECT_EQ(now.right(), row.right()) << w.name;
-  else if (w.centred) EXPECT_LE(std::abs(now.center().x() - row.center().x()), 1) << w.name;
-  else EXPECT_EQ(now.left(), row.left()) << w.name;
+  if (w.rightAligned)
+    EXPECT_EQ(now.right(), row.right()) << w.name;
+  else if (w.centred)
+    EXPECT_LE(std::abs(now.center().x() - row.center().x()), 1) << w.name;
+  else
+    EXPECT_EQ(now.left(), row.left()) << w.name;
 }
 
 // The widest line of a label's caption, or 0 when it fits.
@@ -106,8 +109,12 @@ void ExpectOnTheScreen(const QWidget& window) {
   const QRect frame = window.frameGeometry();
   SCOPED_TRACE(QStringLiteral("%1: frame %2,%3 %4x%5 in %6x%7")
                    .arg(window.objectName())
-                   .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
-                   .arg(area.width()).arg(area.height())
+                   .arg(frame.x())
+                   .arg(frame.y())
+                   .arg(frame.width())
+                   .arg(frame.height())
+                   .arg(area.width())
+                   .arg(area.height())
                    .toStdString());
   EXPECT_TRUE(area.contains(frame.topLeft()));
   EXPECT_TRUE(area.contains(window.geometry().topLeft()));
@@ -146,8 +153,10 @@ TEST_F(HighDensity, WindowsKeepTheirLayout) {
     for (const TWidgetSpec& w : table->widgets) {
       const QWidget* widget = view->Widget(w.name);
       ASSERT_NE(widget, nullptr) << w.name;
-      if (SizesToItsCaption(w)) ExpectGrownFromItsAnchor(*widget, w);
-      else EXPECT_EQ(widget->geometry(), QRect(w.left, w.top, w.width, w.height)) << w.name;
+      if (SizesToItsCaption(w))
+        ExpectGrownFromItsAnchor(*widget, w);
+      else
+        EXPECT_EQ(widget->geometry(), QRect(w.left, w.top, w.width, w.height)) << w.name;
     }
     const QPixmap shot = view->grab();
     EXPECT_EQ(shot.devicePixelRatio(), Factor());
@@ -179,10 +188,10 @@ TEST_F(HighDensity, MainWindowShowsSharpPictures) {
   // The same logo painted for an ordinary screen and enlarged looks
   // different enough that the comparison above tells the two apart.
   if (Factor() > 1) {
-    const QImage enlarged = pictures::Draw("logo", logo->size(), 1)
-                                .toImage()
-                                .scaled(sharp.size(), Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation);
+    const QImage enlarged =
+        pictures::Draw("logo", logo->size(), 1)
+            .toImage()
+            .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_GT(Difference(enlarged, sharp.toImage()), 20);
   }
 }
@@ -205,11 +214,11 @@ TEST_F(HighDensity, NoLabelCutsOffItsCaption) {
     if (item.kind == SoftKind::System) systems.push_back(item.caption);
   const std::string lowest = std::to_string(INT32_MIN);
   const Written written[] = {
-      {"frmMain", "Svoystva", parts},         {"frmMain", "Processor", processors},
-      {"frmMain", "Osys", systems},           {"frmMain", "Memory", {lowest}},
-      {"frmMain", "lblMoney", {lowest}},      {"frmMain", "lblStaj", {lowest}},
-      {"frmBank", "Label4", {lowest}},        {"frmBank", "Label5", {lowest}},
-      {"frmHard", "Label6", {lowest}},        {"frmSoft", "Cena", {lowest}},
+      {"frmMain", "Svoystva", parts},    {"frmMain", "Processor", processors},
+      {"frmMain", "Osys", systems},      {"frmMain", "Memory", {lowest}},
+      {"frmMain", "lblMoney", {lowest}}, {"frmMain", "lblStaj", {lowest}},
+      {"frmBank", "Label4", {lowest}},   {"frmBank", "Label5", {lowest}},
+      {"frmHard", "Label6", {lowest}},   {"frmSoft", "Cena", {lowest}},
   };
   for (const Written& w : written) {
     TFormView* view = game.View(w.window);
@@ -219,8 +228,8 @@ TEST_F(HighDensity, NoLabelCutsOffItsCaption) {
     ASSERT_TRUE(control && label) << w.window << "." << w.control;
     for (const std::string& text : w.texts) {
       control->SetCaption(text);
-      EXPECT_EQ(Overflow(*label), 0) << w.control << " \"" << text << "\" in "
-                                     << label->contentsRect().width() << " px";
+      EXPECT_EQ(Overflow(*label), 0)
+          << w.control << " \"" << text << "\" in " << label->contentsRect().width() << " px";
     }
   }
 
@@ -231,9 +240,9 @@ TEST_F(HighDensity, NoLabelCutsOffItsCaption) {
       if (!SizesToItsCaption(w)) continue;
       const auto* label = qobject_cast<const QLabel*>(view->Widget(w.name));
       ASSERT_NE(label, nullptr) << table->name << "." << w.name;
-      EXPECT_EQ(Overflow(*label), 0) << table->name << "." << w.name << " \""
-                                     << label->text().toStdString() << "\" in "
-                                     << label->contentsRect().width() << " px";
+      EXPECT_EQ(Overflow(*label), 0)
+          << table->name << "." << w.name << " \"" << label->text().toStdString() << "\" in "
+          << label->contentsRect().width() << " px";
     }
   }
 }

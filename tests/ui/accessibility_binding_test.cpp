@@ -15,10 +15,10 @@
 #include "model/frm_bank.h"
 #include "model/frm_hard.h"
 #include "model/frm_main.h"
+#include "support/silent_media.h"
 #include "ui/accessibility.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"
-#include "support/silent_media.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ TEST_F(Accessibility, WindowsAndControlsHaveTheirRolesAndSpokenNames) {
       {"frmMain", nullptr, QAccessible::Window, "Игра Кварнус v 2.34"},
       {"frmHard", nullptr, QAccessible::Window, "Магазин Железа"},
       {"BRC", nullptr, QAccessible::Dialog, "Внимание брак"},
-      {"frmMain", "BitBtn5", QAccessible::Button, "Банк"},  // padded caption
-      {"frmHard", "Button33", QAccessible::Button, "Ok"},   // "&Ok"
+      {"frmMain", "BitBtn5", QAccessible::Button, "Банк"},          // padded caption
+      {"frmHard", "Button33", QAccessible::Button, "Ok"},           // "&Ok"
       {"frmMain", "SpeedButton1", QAccessible::Button, "Закрыть"},  // a mark drawn "X"
       {"frmMain", "Label6", QAccessible::Button, "Пуск"},
       {"frmMain", "Image15", QAccessible::Button, "Мой Компьютер"},
@@ -158,7 +158,7 @@ TEST_F(Accessibility, PressRunsTheClickHandlerWhereAClickCouldLand) {
 
 TEST_F(Accessibility, FocusOnAShopItemShowsAndSaysItsPriceAsThePointerDoes) {
   TFormView* hard = game.View("frmHard");
-  state().frmHard->SetVisible(true);  // the view follows its model
+  state().frmHard->SetVisible(true);                       // the view follows its model
   QWidget* modem = hard->findChild<QWidget*>("Button30");  // "Модем 56К", 1000
   // The focus the window gives itself when it opens or comes back to the
   // front shows nothing.
@@ -186,10 +186,10 @@ TEST_F(Accessibility, FocusOnAShopItemShowsAndSaysItsPriceAsThePointerDoes) {
 TEST_F(Accessibility, DecorationsAndUnseenControlsStayOutOfTheScreenReadersWay) {
   QAccessibleInterface* main = Of("frmMain");
   QStringList children;
-  for (int i = 0; i < main->childCount(); ++i)
-    children << main->child(i)->object()->objectName();
+  for (int i = 0; i < main->childCount(); ++i) children << main->child(i)->object()->objectName();
   // The frame's lines and logo, and the labels the figures read out.
-  for (const char* hidden : {"Image25", "Label2", "Label3", "Label4", "Label46", "Label53", "Label40"})
+  for (const char* hidden :
+       {"Image25", "Label2", "Label3", "Label4", "Label46", "Label53", "Label40"})
     EXPECT_FALSE(children.contains(hidden)) << hidden;
   EXPECT_TRUE(children.contains("lblMoney"));
   EXPECT_EQ(main->indexOfChild(Of("frmMain", "lblMoney")), children.indexOf("lblMoney"));

@@ -14,9 +14,9 @@
 
 #include "app/game.h"
 #include "model/frm_bank.h"
+#include "support/silent_media.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"
-#include "support/silent_media.h"
 
 namespace {
 
@@ -49,9 +49,8 @@ TEST_F(BankEntries, TheWholeTypedTextIsReadWhenTheFocusLeaves) {
     const char* typed;
     int value;
   };
-  const Case cases[] = {{"250", 100}, {"-5", 0},  {"999999999999", 100},
-                        {"1e2", 0},   {"0x10", 0}, {"42", 42},
-                        {" 7 ", 7},   {"+100", 100}};
+  const Case cases[] = {{"250", 100}, {"-5", 0},  {"999999999999", 100}, {"1e2", 0}, {"0x10", 0},
+                        {"42", 42},   {" 7 ", 7}, {"+100", 100}};
   QAbstractSpinBox* entry = Entry("Spin1");
   QWidget* elsewhere = Entry("Spin2");
   ASSERT_NE(entry, nullptr);

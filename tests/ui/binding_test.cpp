@@ -13,21 +13,21 @@
 #include <QTest>
 #include <QTimer>
 
-#include "model/frm_about.h"
-#include "model/frm_hard.h"
-#include "model/frm_soft.h"
-#include "model/frm_main.h"
 #include "app/game.h"
-#include "model/brc.h"
-#include "model/frm_bank.h"
-#include "ui/fonts.h"
-#include "model/window_tables.h"
 #include "desktop/desktop.h"
+#include "model/brc.h"
+#include "model/frm_about.h"
+#include "model/frm_bank.h"
+#include "model/frm_hard.h"
+#include "model/frm_main.h"
+#include "model/frm_soft.h"
+#include "model/window_tables.h"
 #include "shell/frame.h"
-#include "ui/form_view.h"
-#include "ui/qt_game.h"
 #include "support/paint_counter.h"
 #include "support/silent_media.h"
+#include "ui/fonts.h"
+#include "ui/form_view.h"
+#include "ui/qt_game.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ TEST_F(Binding, AShopClosedUnderAnOwnerlessBoxStaysModalUntilTheBoxIsAnswered) {
   QWidget* shopOk = shopView->findChild<QWidget*>("Button33");
   bool asked = false, answer = false, boxWithTheShop = false;
   bool shownWhileTheBoxIsOpen = false, modalWhileTheBoxIsOpen = false, shownAfterTheAnswer = false;
-  QTimer::singleShot(0, [&] {  // inside the shop's loop
+  QTimer::singleShot(0, [&] {    // inside the shop's loop
     QTimer::singleShot(0, [&] {  // inside the box's loop
       QMessageBox* box = nullptr;
       for (QWidget* w : QApplication::topLevelWidgets())
@@ -253,7 +253,8 @@ TEST_F(Binding, EveryTableFitsItsModelAndAMisfitIsRefused) {
     EXPECT_EQ(BindingProblems(e.table(), *e.window).join("; ").toStdString(), "");
 
   TFormSpec withoutARow = DefectFormSpec();
-  std::erase_if(withoutARow.widgets, [](const TWidgetSpec& w) { return w.name == std::string("Label1"); });
+  std::erase_if(withoutARow.widgets,
+                [](const TWidgetSpec& w) { return w.name == std::string("Label1"); });
   withoutARow.tabOrder.clear();
   TFormSpec withAStrayButton = DefectFormSpec();
   withAStrayButton.widgets.push_back({"Button9", WidgetKind::Button});
@@ -272,7 +273,7 @@ TEST_F(Binding, EveryWidgetShowsItsControlsVisibilityPlaceAndText) {
   g.GameState.OsName = "Windows 98";
   g.GameState.HasMonitor = g.GameState.HasProcessor = g.GameState.HasHardDisk = 1;
   g.GameState.HasMouseKeyboard = g.GameState.HasMemory = 1;
-  Wake();  // the refresh tick writes captions, shows the desktop, moves nothing
+  Wake();                    // the refresh tick writes captions, shows the desktop, moves nothing
   desktop::Image15Click(g);  // My Computer, moved to its open place
   int compared = 0;
   for (TWindow* model : g.Windows()) {
@@ -373,8 +374,7 @@ TEST_F(Binding, LabelsAndPicturesTakeTheirOwnClicks) {
 
 // How much a text darkens a white picture: its ink.
 int Ink(const QFont& font, const QString& text) {
-  QImage image(QFontMetrics(font).boundingRect(text).size() + QSize(20, 20),
-               QImage::Format_RGB32);
+  QImage image(QFontMetrics(font).boundingRect(text).size() + QSize(20, 20), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setFont(font);
@@ -390,8 +390,8 @@ int Ink(const QFont& font, const QString& text) {
 // drawn heavier than a regular one.
 TEST_F(Binding, BoldScriptCaptionsAreDrawnBold) {
   TFormView splash(SplashFormSpec(), nullptr, [](const std::function<void()>& f) { f(); });
-  for (QLabel* label : {game.View("frmAbout")->findChild<QLabel*>("Label3"),
-                        splash.findChild<QLabel*>("Label1")}) {
+  for (QLabel* label :
+       {game.View("frmAbout")->findChild<QLabel*>("Label3"), splash.findChild<QLabel*>("Label1")}) {
     ASSERT_NE(label, nullptr);
     SCOPED_TRACE(label->text().toStdString());
     ASSERT_EQ(ResolvedFamily(label->font().family()), "Z003");

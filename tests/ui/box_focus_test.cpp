@@ -18,9 +18,9 @@
 #include "model/frm_about.h"
 #include "model/frm_main.h"
 #include "model/frm_soft.h"
+#include "support/silent_media.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"
-#include "support/silent_media.h"
 
 namespace {
 
@@ -76,24 +76,26 @@ class BoxFocus : public ::testing::Test {
     QString text;
   };
   void AnswerWithEnter(TSeen& seen, QMessageBox::StandardButton byDefault) {
-    WhenReady([] { return OpenBox() != nullptr; }, [&seen, byDefault] {
-      QMessageBox* box = OpenBox();
-      if (!(seen.open = box != nullptr)) return;
-      seen.text = box->text();
-      // The window system tells the toolkit which window is active once it
-      // has shown the box.
-      seen.active = QTest::qWaitFor([box] { return QApplication::activeWindow() == box; });
-      seen.onDefault = QApplication::focusWidget() == box->button(byDefault) &&
-                       box->defaultButton() == box->button(byDefault);
-      seen.modal = QApplication::activeModalWidget() == box;
-      // Enter only to the box: to another window it would press what has
-      // the focus there, which might open a window this test does not close.
-      if (seen.active) Press(Qt::Key_Return);
-      if (box->isVisible()) {
-        seen.answeredByKey = false;
-        box->button(byDefault)->click();
-      }
-    });
+    WhenReady([] { return OpenBox() != nullptr; },
+              [&seen, byDefault] {
+                QMessageBox* box = OpenBox();
+                if (!(seen.open = box != nullptr)) return;
+                seen.text = box->text();
+                // The window system tells the toolkit which window is active once it
+                // has shown the box.
+                seen.active =
+                    QTest::qWaitFor([box] { return QApplication::activeWindow() == box; });
+                seen.onDefault = QApplication::focusWidget() == box->button(byDefault) &&
+                                 box->defaultButton() == box->button(byDefault);
+                seen.modal = QApplication::activeModalWidget() == box;
+                // Enter only to the box: to another window it would press what has
+                // the focus there, which might open a window this test does not close.
+                if (seen.active) Press(Qt::Key_Return);
+                if (box->isVisible()) {
+                  seen.answeredByKey = false;
+                  box->button(byDefault)->click();
+                }
+              });
   }
   // Runs `then` from the event loop once `ready` holds, or after 5 s
   // without: a key's press and release may run the loop between them,
@@ -188,11 +190,12 @@ TEST_F(BoxFocus, AnOwnedBoxAndAModalWindowGiveTheFocusBack) {
     FocusOn(help);
     QWidget* about = game.View("frmAbout");
     bool active = false;
-    WhenReady([about] { return QApplication::activeWindow() == about; }, [&] {
-      active = QApplication::activeWindow() == about;
-      if (active) Press(Qt::Key_Space);  // on its «Ok», which has the focus
-      if (about->isVisible()) state().frmAbout->Close();
-    });
+    WhenReady([about] { return QApplication::activeWindow() == about; },
+              [&] {
+                active = QApplication::activeWindow() == about;
+                if (active) Press(Qt::Key_Space);  // on its «Ok», which has the focus
+                if (about->isVisible()) state().frmAbout->Close();
+              });
     Press(Qt::Key_Space);
     EXPECT_TRUE(active);
     EXPECT_FALSE(about->isVisible());

@@ -14,9 +14,9 @@
 
 #include "app/game.h"
 #include "model/window_tables.h"
+#include "support/silent_media.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"
-#include "support/silent_media.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ TEST(Captions, FitTheirControlsAtTheTablesFont) {
         EXPECT_LE(glyph + Widest(metrics, text), room.width()) << where;
         EXPECT_LE(metrics.height(), room.height()) << where;
       } else if (w.wordWrap) {
-        const QRect needs = metrics.boundingRect(QRect(0, 0, w.width, 10000),
-                                                 Qt::TextWordWrap, text);
+        const QRect needs =
+            metrics.boundingRect(QRect(0, 0, w.width, 10000), Qt::TextWordWrap, text);
         EXPECT_LE(needs.height(), w.height) << where << ": " << needs.height() << " px of text";
         if (needs.width() > w.width && kCut.contains(where)) {
           cutSeen.insert(where);

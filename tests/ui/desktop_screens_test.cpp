@@ -8,11 +8,11 @@
 #include <QDir>
 #include <QFontInfo>
 
-#include "model/frm_main.h"
 #include "app/game.h"
+#include "model/frm_main.h"
+#include "support/silent_media.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"
-#include "support/silent_media.h"
 
 namespace {
 
@@ -163,10 +163,11 @@ TEST_F(DesktopScreens, PicturesOfTheDesktop) {
       "Где мне найти хакера?                                             ");
   Open(form().Panel4, 45, 10);
   Shoot("browser_no_page.png");
-  const std::pair<TControl*, const char*> pages[] = {
-      {&form().Mail, "browser_mail.png"},   {&form().Job, "browser_job.png"},
-      {&form().Dosug, "browser_dosug.png"}, {&form().Panel5, "browser_chat.png"},
-      {&form().Progr, "browser_portal.png"}};
+  const std::pair<TControl*, const char*> pages[] = {{&form().Mail, "browser_mail.png"},
+                                                     {&form().Job, "browser_job.png"},
+                                                     {&form().Dosug, "browser_dosug.png"},
+                                                     {&form().Panel5, "browser_chat.png"},
+                                                     {&form().Progr, "browser_portal.png"}};
   for (const auto& [page, file] : pages) {
     OpenPage(*page);
     Shoot(file);

@@ -45,7 +45,7 @@ const char* const kEvents[] = {
     "move frmHard.Button3",
     "set RandomState.H 0",
     "set RandomState.L 2",
-    "click frmHard.Button25",  // defective: the dialog
+    "click frmHard.Button25",     // defective: the dialog
     "keydown BRC.Button2 Enter",  // "&Cancel" has the focus
     "set RandomState.H 0",
     "set RandomState.L 1",
@@ -56,7 +56,7 @@ const char* const kEvents[] = {
     "click frmHard.Button30",
     "focus frmHard.Button5",
     "keydown frmHard.Button33 Enter",  // the shop's "&Ok"
-    "click frmMain.BitBtn3",  // the disco and its box
+    "click frmMain.BitBtn3",           // the disco and its box
     "ok",
 };
 
@@ -99,7 +99,8 @@ TDump Views(TGameModel& game) {
   for (const TGameModel::TWindowEntry& entry : game.WindowEntries())
     for (const TWidgetSpec& row : entry.table().widgets)
       if (const TControl* c = entry.window->Find(row.name))
-        views[entry.window->Name() + "." + row.name] = Seen(ViewOf(entry.table(), row, c), row.kind);
+        views[entry.window->Name() + "." + row.name] =
+            Seen(ViewOf(entry.table(), row, c), row.kind);
   return views;
 }
 
@@ -129,7 +130,8 @@ Cursor CursorSeen(const QWidget& w) {
 TControlView ShownBy(const TFormView& view, const QWidget& w, const TWidgetSpec& row) {
   TControlView v;
   if (auto* label = qobject_cast<const QLabel*>(&w)) v.text = label->text().toStdString();
-  if (auto* button = qobject_cast<const QAbstractButton*>(&w)) v.text = button->text().toStdString();
+  if (auto* button = qobject_cast<const QAbstractButton*>(&w))
+    v.text = button->text().toStdString();
   // The colour it is given; a disabled control draws it greyed.
   v.color = w.palette().color(QPalette::Active, QPalette::WindowText).rgb() & 0xFFFFFF;
   v.shown = !w.isHidden();
@@ -141,7 +143,7 @@ TControlView ShownBy(const TFormView& view, const QWidget& w, const TWidgetSpec&
   QAccessibleActionInterface* actions = said ? said->actionInterface() : nullptr;
   const bool pressed =
       actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction());
-  v.press = qobject_cast<const QAbstractButton*>(&w)        ? PressWay::Button
+  v.press = qobject_cast<const QAbstractButton*>(&w)             ? PressWay::Button
             : pressed && dynamic_cast<const TPictureWidget*>(&w) ? PressWay::Picture
             : pressed                                            ? PressWay::Link
                                                                  : PressWay::None;

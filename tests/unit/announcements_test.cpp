@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,23 +19,42 @@ const TFormSpec& Window() {
       .height = 200,
       .borderless = false,
       .background = kNone,
-      .widgets = {
-          {.name = "Label", .kind = WidgetKind::Label, .caption = "Деньги"},
-          {.name = "Money", .kind = WidgetKind::Label, .caption = "100", .labelledBy = "Label",
-           .figure = true, .announced = true},
-          {.name = "Scan", .kind = WidgetKind::Panel, .visible = false},
-          {.name = "Found", .kind = WidgetKind::Label, .parent = "Scan",
-           .caption = "Вирусы не обнаружены ... Ok", .visible = false,
-           .announcedWhenShown = true},
-          {.name = "Page", .kind = WidgetKind::Panel, .visible = false},
-          {.name = "Address", .kind = WidgetKind::Label, .parent = "Page", .caption = "www.chat"},
-          {.name = "Chat", .kind = WidgetKind::Label, .parent = "Page", .labelledBy = "Address",
-           .announcedWhenShown = true, .announcedAdded = true, .readByTab = true},
-          {.name = "Heading", .kind = WidgetKind::Label, .caption = "Настроение"},
-          {.name = "Mood", .kind = WidgetKind::Gauge, .labelledBy = "Heading", .figure = true,
-           .announcedJump = 2},
-          {.name = "Plain", .kind = WidgetKind::Label, .caption = "Текст"},
-      },
+      .widgets =
+          {
+              {.name = "Label", .kind = WidgetKind::Label, .caption = "Деньги"},
+              {.name = "Money",
+               .kind = WidgetKind::Label,
+               .caption = "100",
+               .labelledBy = "Label",
+               .figure = true,
+               .announced = true},
+              {.name = "Scan", .kind = WidgetKind::Panel, .visible = false},
+              {.name = "Found",
+               .kind = WidgetKind::Label,
+               .parent = "Scan",
+               .caption = "Вирусы не обнаружены ... Ok",
+               .visible = false,
+               .announcedWhenShown = true},
+              {.name = "Page", .kind = WidgetKind::Panel, .visible = false},
+              {.name = "Address",
+               .kind = WidgetKind::Label,
+               .parent = "Page",
+               .caption = "www.chat"},
+              {.name = "Chat",
+               .kind = WidgetKind::Label,
+               .parent = "Page",
+               .labelledBy = "Address",
+               .announcedWhenShown = true,
+               .announcedAdded = true,
+               .readByTab = true},
+              {.name = "Heading", .kind = WidgetKind::Label, .caption = "Настроение"},
+              {.name = "Mood",
+               .kind = WidgetKind::Gauge,
+               .labelledBy = "Heading",
+               .figure = true,
+               .announcedJump = 2},
+              {.name = "Plain", .kind = WidgetKind::Label, .caption = "Текст"},
+          },
   };
   return spec;
 }
@@ -138,8 +157,8 @@ TEST(Announcements, EachRowIsToldOfTheChangesItAnnounces) {
        "Наливай."},
       {"a gauge's fall of a point", "Mood", Prop::Position,
        [](TTold& t) { t["Mood"].SetPosition(-1); }, std::nullopt},
-      {"a gauge's jump", "Mood", Prop::Position,
-       [](TTold& t) { t["Mood"].SetPosition(10); }, "Настроение 10 %"},
+      {"a gauge's jump", "Mood", Prop::Position, [](TTold& t) { t["Mood"].SetPosition(10); },
+       "Настроение 10 %"},
       {"a gauge's jump down", "Mood", Prop::Position,
        [](TTold& t) {
          t["Mood"].SetPosition(60);

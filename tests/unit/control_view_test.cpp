@@ -16,25 +16,42 @@ const TFormSpec& Window() {
       .height = 200,
       .borderless = false,
       .background = kNone,
-      .widgets = {
-          {.name = "Ok", .kind = WidgetKind::Button, .caption = "&Ok"},
-          {.name = "Glyph", .kind = WidgetKind::PictureButton, .caption = "Купить",
-           .picture = "buy"},
-          {.name = "Link", .kind = WidgetKind::Label, .caption = "Работа",
-           .font = {.underline = true}, .handCursor = true},
-          {.name = "Icon", .kind = WidgetKind::Label, .caption = "Мой\r\nкомпьютер"},
-          {.name = "Face", .kind = WidgetKind::Picture, .hint = "Лицо", .picture = "face"},
-          {.name = "Logo", .kind = WidgetKind::Picture, .picture = "logo", .decoration = true},
-          {.name = "Close", .kind = WidgetKind::Mark, .caption = "X", .accessibleName = "Закрыть"},
-          {.name = "Title", .kind = WidgetKind::Label, .caption = "Кварнус"},
-          {.name = "Note", .kind = WidgetKind::Label, .caption = "Текст", .hint = "Подсказка",
-           .color = colors::Teal, .handCursor = true, .helpCursor = true},
-          {.name = "Percent", .kind = WidgetKind::SpinEdit, .hint = "Проценты"},
-          {.name = "Mood", .kind = WidgetKind::Gauge, .hint = "Настроение"},
-          {.name = "Group", .kind = WidgetKind::Panel, .caption = "Группа"},
-          {.name = "Money", .kind = WidgetKind::Label, .caption = "12000", .figure = true,
-           .announced = true},
-      },
+      .widgets =
+          {
+              {.name = "Ok", .kind = WidgetKind::Button, .caption = "&Ok"},
+              {.name = "Glyph",
+               .kind = WidgetKind::PictureButton,
+               .caption = "Купить",
+               .picture = "buy"},
+              {.name = "Link",
+               .kind = WidgetKind::Label,
+               .caption = "Работа",
+               .font = {.underline = true},
+               .handCursor = true},
+              {.name = "Icon", .kind = WidgetKind::Label, .caption = "Мой\r\nкомпьютер"},
+              {.name = "Face", .kind = WidgetKind::Picture, .hint = "Лицо", .picture = "face"},
+              {.name = "Logo", .kind = WidgetKind::Picture, .picture = "logo", .decoration = true},
+              {.name = "Close",
+               .kind = WidgetKind::Mark,
+               .caption = "X",
+               .accessibleName = "Закрыть"},
+              {.name = "Title", .kind = WidgetKind::Label, .caption = "Кварнус"},
+              {.name = "Note",
+               .kind = WidgetKind::Label,
+               .caption = "Текст",
+               .hint = "Подсказка",
+               .color = colors::Teal,
+               .handCursor = true,
+               .helpCursor = true},
+              {.name = "Percent", .kind = WidgetKind::SpinEdit, .hint = "Проценты"},
+              {.name = "Mood", .kind = WidgetKind::Gauge, .hint = "Настроение"},
+              {.name = "Group", .kind = WidgetKind::Panel, .caption = "Группа"},
+              {.name = "Money",
+               .kind = WidgetKind::Label,
+               .caption = "12000",
+               .figure = true,
+               .announced = true},
+          },
   };
   return spec;
 }
@@ -106,7 +123,7 @@ TEST(ControlView, TextColourCursorAndHintAreResolved) {
     uint32_t rgb;
   };
   const ColorCase colorCases[] = {
-      {FontColor::WindowText, "Note", colors::Teal},  // the row's own
+      {FontColor::WindowText, "Note", colors::Teal},   // the row's own
       {FontColor::WindowText, "Icon", colors::Black},  // the row gives none
       {FontColor::Red, "Note", colors::Red},
       {FontColor::Black, "Note", colors::Black},

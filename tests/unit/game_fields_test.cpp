@@ -67,19 +67,19 @@ TEST_F(Fields, ProgramStartThenANewGameResetsItsFieldsAndKeepsTheRest) {
   // Program start: all 0 or "" but these.
   const std::map<std::string, TValue> start = {{"Money", Num(12000)}, {"Mood", Num(101)}};
   for (const std::string& p : StatePaths()) {
-    const TValue blank = ResolvePath(game, "GameState." + p)->type == ValueType::Text ? Text("")
-                                                                                       : Num(0);
+    const TValue blank =
+        ResolvePath(game, "GameState." + p)->type == ValueType::Text ? Text("") : Num(0);
     EXPECT_EQ(Get(p), start.contains(p) ? start.at(p) : blank) << p;
   }
   EXPECT_TRUE(game.GameState == TGameState());
 
   // Everything set to something a new game would not leave there.
   for (const std::string& p : StatePaths())
-    Set(p, ResolvePath(game, "GameState." + p)->type == ValueType::Text ? Text("P IV 3500")
-                                                                          : Num(1));
+    Set(p,
+        ResolvePath(game, "GameState." + p)->type == ValueType::Text ? Text("P IV 3500") : Num(1));
   std::map<std::string, TValue> reset = {
-      {"Money", Num(12000)}, {"BankBalance", Num(0)}, {"Mood", Num(100)},
-      {"Experience", Num(0)}, {"HasMailbox", Num(0)}, {"PortalMember", Num(0)},
+      {"Money", Num(12000)},  {"BankBalance", Num(0)}, {"Mood", Num(100)},
+      {"Experience", Num(0)}, {"HasMailbox", Num(0)},  {"PortalMember", Num(0)},
       {"OsName", Text("")},
   };
   for (int i = 1; i <= 8; ++i) reset["HardDiskSlots[" + std::to_string(i) + "]"] = Text("");
@@ -100,8 +100,8 @@ TEST_F(Fields, ANewGameHidesTheToolLabelsAfterEnablingTheShopsButtons) {
   game.frmHard->Find("Button5")->SetEnabled(false);
   game.frmMain->LanguageLabel(2).SetVisible(true);
   std::vector<std::string> changes;
-  for (TWindow* w : {static_cast<TWindow*>(game.frmMain.get()),
-                     static_cast<TWindow*>(game.frmHard.get())})
+  for (TWindow* w :
+       {static_cast<TWindow*>(game.frmMain.get()), static_cast<TWindow*>(game.frmHard.get())})
     w->SetChangeListener([&changes](TControl& c, Prop) { changes.push_back(c.Name()); });
   refresh_tick::NewClick(game);
   // Button29, the ISDN modem, starts disabled.

@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "app/game.h"
 #include "model/brc.h"
 #include "model/frm_hard.h"
 #include "model/frm_main.h"
 #include "model/frm_soft.h"
-#include "app/game.h"
 #include "scenario/script_text.h"
 #include "shops/defect_dialog.h"
 #include "shops/hardware_shop.h"

@@ -18,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "model/frm_main.h"
 #include "app/game.h"
 #include "core/memory_save_store.h"
+#include "model/frm_main.h"
 #include "scenario/script_text.h"
 #include "sim/scripted_platform.h"
 
@@ -60,7 +60,8 @@ TEST_F(SaveFile, WorkedExampleByteForByte) {
   // Wage 10 is the record byte 0A, written as 0D 0A: 49 bytes in all.
   EXPECT_EQ(Hex(EncodeSave(game)),
             "00000001000101010101000100004001"
-            "000000040000000000000002" "02A20300"
+            "000000040000000000000002"
+            "02A20300"
             "00570C2C010D0A000000010101000000"
             "00");
 }
@@ -300,8 +301,8 @@ struct TModeCase {
 
 TEST_F(ReplaceFileTest, AReplacedSaveKeepsItsModeAndANewOneFollowsTheUmask) {
   const TModeCase cases[] = {
-      {-1, 022, 0644}, {-1, 077, 0600}, {-1, 002, 0664},
-      {0600, 022, 0600}, {0666, 077, 0666}, {0640, 002, 0640}, {0000, 022, 0000},
+      {-1, 022, 0644},   {-1, 077, 0600},   {-1, 002, 0664},   {0600, 022, 0600},
+      {0666, 077, 0666}, {0640, 002, 0640}, {0000, 022, 0000},
   };
   const fs::path path = dir / "SaveGave.sav";
   for (const TModeCase& c : cases) {
@@ -395,16 +396,14 @@ TEST_F(LoadFromFolder, OnlyARegularFileNoLongerThanTheLargestSaveLoads) {
   const TLoadCase cases[] = {
       {"a named pipe nobody writes", [] { ASSERT_EQ(::mkfifo(kSaveFileName, 0600), 0); }, false},
       {"a link to /dev/zero", [] { fs::create_symlink("/dev/zero", kSaveFileName); }, false},
-      {"a link to /dev/urandom", [] { fs::create_symlink("/dev/urandom", kSaveFileName); },
-       false},
+      {"a link to /dev/urandom", [] { fs::create_symlink("/dev/urandom", kSaveFileName); }, false},
       {"a save and zeros up to the limit", [&] { WriteFile(kSaveFileName, save, limit); }, true},
       {"a save and zeros one byte beyond", [&] { WriteFile(kSaveFileName, save, limit + 1); },
        false},
       {"4000 random bytes",
        [&] { WriteFile(kSaveFileName, noise, static_cast<off_t>(noise.size())); }, false},
       {"a save and random bytes up to the largest save",
-       [&] { WriteFile(kSaveFileName, save + noise.substr(0, limit - save.size()), limit); },
-       true},
+       [&] { WriteFile(kSaveFileName, save + noise.substr(0, limit - save.size()), limit); }, true},
       {"a save and 10 GiB of zeros", [&] { WriteFile(kSaveFileName, save, off_t{10} << 30); },
        false},
       {"a link to a save",

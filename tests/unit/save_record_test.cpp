@@ -18,13 +18,13 @@ TEST(SaveCodes, ComeFromTheCataloguesInTheStoredOrder) {
   const auto texts = [](SaveCode code) {
     return Strings(CodeTexts(code).begin(), CodeTexts(code).end());
   };
-  EXPECT_EQ(texts(SaveCode::DiskCode), (Strings{"", "100 Mb", "800 Mb", "1 Gb", "4 Gb", "20 Gb",
-                                                "40 Gb", "80 Gb", "160 Gb"}));
+  EXPECT_EQ(texts(SaveCode::DiskCode),
+            (Strings{"", "100 Mb", "800 Mb", "1 Gb", "4 Gb", "20 Gb", "40 Gb", "80 Gb", "160 Gb"}));
   EXPECT_EQ(texts(SaveCode::SystemCode), (Strings{"", "Windows 95", "Windows 98", "Windows ME",
                                                   "Windows NT", "Windows XP", "Win Server"}));
   EXPECT_EQ(texts(SaveCode::ProcessorCode),
-            (Strings{"", "P I 166", "P II 400", "P II 533", "P III 735", "P III 1066",
-                     "P IV 1866", "P IV 2200", "P IV 3500"}));
+            (Strings{"", "P I 166", "P II 400", "P II 533", "P III 735", "P III 1066", "P IV 1866",
+                     "P IV 2200", "P IV 3500"}));
   EXPECT_STREQ(CdRomText(), "700 Mb");
   EXPECT_TRUE(CodeTexts(SaveCode::Flag).empty());
 }
@@ -39,20 +39,34 @@ struct TStoredField {
 TEST(SaveRecord, IsTheStoredRecord) {
   using C = SaveCode;
   const TStoredField stored[] = {
-      {"TopJobInvited", C::Flag, 0, 1, 1},        {"HasGirlfriend", C::Flag, 1, 1, 1},
-      {"DiscoVisits", C::Narrow, 2, 1, 1},        {"HasMemory", C::Flag, 3, 1, 1},
-      {"HasSoundCard", C::Flag, 4, 1, 1},         {"HasMouseKeyboard", C::Flag, 5, 1, 1},
-      {"HasHardDisk", C::Flag, 6, 1, 1},          {"HasProcessor", C::Flag, 7, 1, 1},
-      {"HasCdRom", C::Flag, 8, 1, 1},             {"HasMonitor", C::Flag, 9, 1, 1},
-      {"HasSpeakers", C::Flag, 10, 1, 1},         {"HasModem", C::Flag, 11, 1, 1},
-      {"HasAntivirus", C::Flag, 12, 1, 1},        {"HasDoom3", C::Flag, 13, 1, 1},
-      {"MemoryMb", C::Narrow, 14, 1, 1},          {"CdRomSlots", C::CdPresence, 15, 1, 4},
-      {"HardDiskSlots", C::DiskCode, 19, 1, 8},   {"OsName", C::SystemCode, 27, 1, 1},
-      {"ProcessorName", C::ProcessorCode, 28, 1, 1}, {"Money", C::Signed32, 29, 4, 1},
-      {"Mood", C::Narrow, 33, 1, 1},              {"Experience", C::Narrow, 34, 1, 1},
-      {"BankBalance", C::Narrow, 35, 2, 1},       {"Wage", C::Narrow, 37, 1, 1},
-      {"Infected", C::Flag, 38, 1, 1},            {"SiteCatch", C::Flag, 39, 1, 1},
-      {"PortalMember", C::Flag, 40, 1, 1},        {"HasMailbox", C::Flag, 41, 1, 1},
+      {"TopJobInvited", C::Flag, 0, 1, 1},
+      {"HasGirlfriend", C::Flag, 1, 1, 1},
+      {"DiscoVisits", C::Narrow, 2, 1, 1},
+      {"HasMemory", C::Flag, 3, 1, 1},
+      {"HasSoundCard", C::Flag, 4, 1, 1},
+      {"HasMouseKeyboard", C::Flag, 5, 1, 1},
+      {"HasHardDisk", C::Flag, 6, 1, 1},
+      {"HasProcessor", C::Flag, 7, 1, 1},
+      {"HasCdRom", C::Flag, 8, 1, 1},
+      {"HasMonitor", C::Flag, 9, 1, 1},
+      {"HasSpeakers", C::Flag, 10, 1, 1},
+      {"HasModem", C::Flag, 11, 1, 1},
+      {"HasAntivirus", C::Flag, 12, 1, 1},
+      {"HasDoom3", C::Flag, 13, 1, 1},
+      {"MemoryMb", C::Narrow, 14, 1, 1},
+      {"CdRomSlots", C::CdPresence, 15, 1, 4},
+      {"HardDiskSlots", C::DiskCode, 19, 1, 8},
+      {"OsName", C::SystemCode, 27, 1, 1},
+      {"ProcessorName", C::ProcessorCode, 28, 1, 1},
+      {"Money", C::Signed32, 29, 4, 1},
+      {"Mood", C::Narrow, 33, 1, 1},
+      {"Experience", C::Narrow, 34, 1, 1},
+      {"BankBalance", C::Narrow, 35, 2, 1},
+      {"Wage", C::Narrow, 37, 1, 1},
+      {"Infected", C::Flag, 38, 1, 1},
+      {"SiteCatch", C::Flag, 39, 1, 1},
+      {"PortalMember", C::Flag, 40, 1, 1},
+      {"HasMailbox", C::Flag, 41, 1, 1},
       {"LanguageInstalled", C::Flag, 42, 1, 6},
   };
   // The rows, the elements of a field joined: slot after slot, alike.

@@ -37,11 +37,11 @@ struct Row {
 // column or picture the others stand on, or a window the game opens over the
 // rest.
 constexpr Row kSpanning[] = {
-    {"frmZast", "Image1"},  // the splash picture under the logo, the inset and the gauge
-    {"frmMain", "Label1"},  // the title strip under the logo and the marks
-    {"frmMain", "Label5"},  // the taskbar under the Start button
-    {"frmMain", "Label7"},  // My Computer's title strip under its close box
-    {"frmMain", "Label8"},  // its properties column under the properties
+    {"frmZast", "Image1"},   // the splash picture under the logo, the inset and the gauge
+    {"frmMain", "Label1"},   // the title strip under the logo and the marks
+    {"frmMain", "Label5"},   // the taskbar under the Start button
+    {"frmMain", "Label7"},   // My Computer's title strip under its close box
+    {"frmMain", "Label8"},   // its properties column under the properties
     {"frmMain", "Label15"},  // the scan's title strip under its close box
     {"frmMain", "Label18"},  // the browser's title strip under its close box
     {"frmMain", "Label25"},  // the favourites column under the favourites
@@ -73,9 +73,8 @@ const Stack kStacks[] = {
 constexpr Row kBeyondTheirParent[] = {{"frmMain", "Panel4"}, {"frmMain", "Panel6"}};
 
 bool Listed(std::span<const Row> list, std::string_view window, std::string_view row) {
-  return std::any_of(list.begin(), list.end(), [&](const Row& s) {
-    return s.window == window && s.row == row;
-  });
+  return std::any_of(list.begin(), list.end(),
+                     [&](const Row& s) { return s.window == window && s.row == row; });
 }
 
 bool Stacked(std::string_view window, std::string_view a, std::string_view b) {
@@ -123,8 +122,9 @@ TEST(WindowTables, NamesAreUniqueAndParentsComeFirst) {
     if (!table->tabOrder.empty()) {
       std::set<std::string> named, ordered, buttons;
       for (const char* name : table->tabOrder) {
-        const bool framed = before.contains(name) && (before.at(name) == WidgetKind::PictureButton ||
-                                                      before.at(name) == WidgetKind::Mark);
+        const bool framed =
+            before.contains(name) &&
+            (before.at(name) == WidgetKind::PictureButton || before.at(name) == WidgetKind::Mark);
         EXPECT_TRUE(isButton(name) || framed) << name;
         EXPECT_TRUE(named.insert(name).second) << name << " twice in the tab order";
         if (isButton(name)) ordered.insert(name);
@@ -154,8 +154,7 @@ TEST(WindowTables, ControlsOfOneParentStandApartUnlessListed) {
           overlapsSeen.insert(std::string(window) + "." + b.name);
         }
         const bool intended = Listed(kSpanning, window, a.name) ||
-                              Listed(kSpanning, window, b.name) ||
-                              Stacked(window, a.name, b.name);
+                              Listed(kSpanning, window, b.name) || Stacked(window, a.name, b.name);
         EXPECT_TRUE(intended) << window << ": " << a.name << " overlaps " << b.name;
       }
     }
@@ -177,8 +176,8 @@ TEST(WindowTables, ControlsStandInsideTheirParentUnlessListed) {
     for (const TWidgetSpec& w : table->widgets) {
       const int width = w.parent ? byName.at(w.parent)->width : table->width;
       const int height = w.parent ? byName.at(w.parent)->height : table->height;
-      const bool inside = w.left >= 0 && w.top >= 0 && w.left + w.width <= width &&
-                          w.top + w.height <= height;
+      const bool inside =
+          w.left >= 0 && w.top >= 0 && w.left + w.width <= width && w.top + w.height <= height;
       EXPECT_NE(inside, Listed(kBeyondTheirParent, table->name, w.name))
           << table->name << "." << w.name;
       EXPECT_GT(w.width, 0) << table->name << "." << w.name;
@@ -243,9 +242,9 @@ TEST(WindowTables, ScreenReaderRowsHoldTogether) {
         EXPECT_STRNE(label->second->caption, "") << where << " is labelled by an empty label";
         // Beside it, inside it (a group's heading in its panel), or beside its parent.
         const std::string labelParent = ParentOf(*label->second);
-        EXPECT_TRUE(labelParent == ParentOf(w) || labelParent == w.name ||
-                    (w.parent && byName.count(w.parent) &&
-                     ParentOf(*byName.at(w.parent)) == labelParent))
+        EXPECT_TRUE(
+            labelParent == ParentOf(w) || labelParent == w.name ||
+            (w.parent && byName.count(w.parent) && ParentOf(*byName.at(w.parent)) == labelParent))
             << where << ": its label stands elsewhere";
       }
       if (w.kind == WidgetKind::Picture) {

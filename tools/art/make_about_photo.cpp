@@ -91,8 +91,7 @@ void Blur(QImage& image, int radius) {
 }
 
 // A ridge line by midpoint displacement between x = 0 and x = W.
-std::vector<double> Ridge(Dice& dice, int points, double base, double rough,
-                          double falloff) {
+std::vector<double> Ridge(Dice& dice, int points, double base, double rough, double falloff) {
   std::vector<double> y(points + 1, base);
   y[0] = base + dice.Between(-rough, rough) * 0.5;
   y[points] = base + dice.Between(-rough, rough) * 0.5;
@@ -280,8 +279,7 @@ void Lake(QImage& image, Dice& dice) {
     QColor col(255, 236, 200);
     col.setAlphaF(std::min(1.0, 0.15 + 0.6 * near) * (1 - depth * 0.6));
     p.setBrush(col);
-    p.drawRoundedRect(QRectF(x - len / 2, y, len, kOver * (0.6 + depth * 1.6)), kOver,
-                      kOver);
+    p.drawRoundedRect(QRectF(x - len / 2, y, len, kOver * (0.6 + depth * 1.6)), kOver, kOver);
   }
   for (int i = 0; i < 260; ++i) {
     const double depth = dice.Next();
@@ -295,8 +293,7 @@ void Lake(QImage& image, Dice& dice) {
   p.fillRect(QRectF(0, top, W, 1.5 * kOver), QColor(255, 226, 190, 90));
 }
 
-void Pine(QPainter& p, Dice& dice, double x, double ground, double height,
-          const QColor& color) {
+void Pine(QPainter& p, Dice& dice, double x, double ground, double height, const QColor& color) {
   QPainterPath tree;
   const double width = height * 0.34;
   const int tiers = 9;
@@ -384,10 +381,8 @@ void Shore(QPainter& p, Dice& dice) {
   p.setPen(Qt::NoPen);
   p.fillPath(hull, QColor(26, 24, 28));
   p.setBrush(QColor(26, 24, 28));
-  p.drawEllipse(QPointF(boat.x() - 2 * kOver, boat.y() - 13 * kOver), 2.6 * kOver,
-                2.6 * kOver);
-  p.drawRoundedRect(QRectF(boat.x() - 5 * kOver, boat.y() - 11 * kOver, 7 * kOver,
-                           9 * kOver),
+  p.drawEllipse(QPointF(boat.x() - 2 * kOver, boat.y() - 13 * kOver), 2.6 * kOver, 2.6 * kOver);
+  p.drawRoundedRect(QRectF(boat.x() - 5 * kOver, boat.y() - 11 * kOver, 7 * kOver, 9 * kOver),
                     2 * kOver, 2 * kOver);
   p.setPen(QPen(QColor(26, 24, 28), 0.8 * kOver));
   p.drawLine(QPointF(boat.x() + 1 * kOver, boat.y() - 8 * kOver),
@@ -412,9 +407,7 @@ void Finish(QImage& image, Dice& dice) {
       const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
       const double v = 1.0 - 0.28 * std::pow(std::min(1.0, (dx * dx + dy * dy) / 2), 1.3);
       const double grain = dice.Normal() * 5.0;
-      auto f = [&](int c, double own) {
-        return std::clamp(int(c * v + grain + own), 0, 255);
-      };
+      auto f = [&](int c, double own) { return std::clamp(int(c * v + grain + own), 0, 255); };
       const QRgb c = row[x];
       row[x] = qRgb(f(qRed(c), dice.Normal() * 2), f(qGreen(c), dice.Normal() * 2),
                     f(qBlue(c), dice.Normal() * 2));
@@ -446,16 +439,14 @@ int main(int argc, char** argv) {
     p.setRenderHint(QPainter::Antialiasing);
     Shore(p, dice);
   }
-  QImage photo = big.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio,
-                            Qt::SmoothTransformation)
+  QImage photo = big.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                      .convertToFormat(QImage::Format_RGB32);
   Finish(photo, dice);
   QImageWriter writer(QString::fromLocal8Bit(argv[1]), "jpeg");
   writer.setQuality(85);
   writer.setOptimizedWrite(true);
   if (!writer.write(photo)) {
-    QTextStream(stderr) << "cannot write " << argv[1] << ": " << writer.errorString()
-                        << "\n";
+    QTextStream(stderr) << "cannot write " << argv[1] << ": " << writer.errorString() << "\n";
     return 1;
   }
   return 0;

@@ -31,7 +31,7 @@ constexpr int kHeight = 352;
 constexpr int kOver = 2;  // painted at this multiple, then scaled down
 constexpr int W = kWidth * kOver;
 constexpr int H = kHeight * kOver;
-constexpr double kHorizon = H * 0.47;  // where the far edge of the floor would vanish
+constexpr double kHorizon = H * 0.47;   // where the far edge of the floor would vanish
 constexpr double kFloorTop = H * 0.60;  // the back of the dance floor
 
 class Dice {
@@ -194,8 +194,8 @@ void Spotlights(QImage& image, Dice& dice) {
   std::vector<Beam> beams;
   for (int i = 0; i < 7; ++i) {
     const double x = W * (0.08 + 0.14 * i) + dice.Between(-8, 8) * kOver;
-    beams.push_back({QPointF(x, H * 0.055), dice.Between(-34, 34), dice.Between(5, 9),
-                     kLights[i % 5]});
+    beams.push_back(
+        {QPointF(x, H * 0.055), dice.Between(-34, 34), dice.Between(5, 9), kLights[i % 5]});
   }
   {
     QPainter p(&layer);
@@ -279,7 +279,7 @@ void MirrorBall(QImage& image, Dice& dice) {
   for (double y = c.y() - r; y < c.y() + r; y += 3 * kOver) {
     for (double x = c.x() - r; x < c.x() + r; x += 3 * kOver) {
       const double k = dice.Next();
-      QColor col = k < 0.15 ? QColor(255, 255, 255, 220)
+      QColor col = k < 0.15  ? QColor(255, 255, 255, 220)
                    : k < 0.3 ? kLights[int(dice.Between(0, 5))]
                              : QColor(0, 0, 20, int(dice.Between(20, 90)));
       if (k >= 0.15 && k < 0.3) col.setAlpha(180);

@@ -61,10 +61,10 @@ const QList<Shot> kShots = {
 
 // The simulated computer's icons, in rows at 100%, 150% and 200% of their
 // size, on the desktop's blue and on a window's white.
-const QStringList kDesktopIcons = {
-    "icon.computer", "icon.doom",      "icon.antivirus", "icon.recycle",
-    "icon.internet", "icon.harddisk",  "icon.cdrom",     "icon.floppy",
-    "icon.soundcard", "icon.speakers", "icon.modem",     "browser.logo"};
+const QStringList kDesktopIcons = {"icon.computer", "icon.doom",     "icon.antivirus",
+                                   "icon.recycle",  "icon.internet", "icon.harddisk",
+                                   "icon.cdrom",    "icon.floppy",   "icon.soundcard",
+                                   "icon.speakers", "icon.modem",    "browser.logo"};
 
 QString Suffix(qreal dpr) { return QStringLiteral("@%1x.png").arg(dpr); }
 
@@ -97,8 +97,7 @@ QPixmap SplashMock(qreal dpr) {
   font.setItalic(true);
   p.setFont(font);
   p.setPen(QColor(245, 117, 73));
-  p.drawText(QRect(190, 275, 78, 25), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("Загрузка"));
+  p.drawText(QRect(190, 275, 78, 25), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Загрузка"));
   p.fillRect(QRect(45, 305, 371, 16), QColor(255, 255, 255));
   p.fillRect(QRect(45, 305, 230, 16), QColor(0, 160, 0));
   return canvas;
@@ -141,8 +140,7 @@ QPixmap ButtonsMock(qreal dpr) {
   bold.setBold(true);
   p.setFont(bold);
   p.drawText(QRect(180, 6, 110, 16), Qt::AlignVCenter, QStringLiteral("Кварнус v 2.34"));
-  const QStringList faces = {"face.laughing", "face.tearful", "face.bewildered",
-                             "face.shocked"};
+  const QStringList faces = {"face.laughing", "face.tearful", "face.bewildered", "face.shocked"};
   int x = 164;
   for (const QString& face : faces) {
     p.drawPixmap(x, 40, pictures::Draw(face, {21, 21}, dpr));
@@ -215,8 +213,7 @@ int main(int argc, char** argv) {
       for (int f = 0; f < frames; ++f) {
         const QString stem =
             frames > 1 ? QStringLiteral("%1.f%2").arg(shot.file).arg(f) : shot.file;
-        ok &= Save(pictures::Draw(shot.name, shot.size, dpr, f),
-                   out.filePath(stem + Suffix(dpr)));
+        ok &= Save(pictures::Draw(shot.name, shot.size, dpr, f), out.filePath(stem + Suffix(dpr)));
       }
     }
     ok &= Save(SplashMock(dpr), out.filePath("mock.splash" + Suffix(dpr)));

@@ -53,24 +53,26 @@ struct Shown {
 };
 
 QString Stem(const Shown& shown) {
-  return QStringLiteral("%1-%2x%3").arg(shown.name).arg(shown.size.width()).arg(shown.size.height());
+  return QStringLiteral("%1-%2x%3")
+      .arg(shown.name)
+      .arg(shown.size.width())
+      .arg(shown.size.height());
 }
 
 // Every picture of every table at the size it is drawn, once each.
 std::set<Shown> PicturesOfTheTables(QStringList& problems) {
   std::set<Shown> shown;
-  const TFormSpec* forms[] = {&MainFormSpec(), &SplashFormSpec(), &AboutFormSpec(),
-                              &HardFormSpec(), &SoftFormSpec(),   &DefectFormSpec(),
-                              &BankFormSpec()};
+  const TFormSpec* forms[] = {&MainFormSpec(), &SplashFormSpec(), &AboutFormSpec(), &HardFormSpec(),
+                              &SoftFormSpec(), &DefectFormSpec(), &BankFormSpec()};
   for (const TFormSpec* form : forms) {
     for (const TWidgetSpec& row : form->widgets) {
       if (!row.picture) continue;
       const QString name = QString::fromUtf8(row.picture);
-      const QSize size = row.kind == WidgetKind::PictureButton ? kGlyphSize
-                                                               : QSize(row.width, row.height);
+      const QSize size =
+          row.kind == WidgetKind::PictureButton ? kGlyphSize : QSize(row.width, row.height);
       if (size.isEmpty()) {
-        problems << QStringLiteral("%1.%2: the picture %3 has no size")
-                        .arg(form->name, row.name, name);
+        problems
+            << QStringLiteral("%1.%2: the picture %3 has no size").arg(form->name, row.name, name);
         continue;
       }
       shown.insert({name, size});
@@ -182,7 +184,8 @@ int main(int argc, char** argv) {
         ok &= WritePng(drawn, out.filePath(file + suffix), err);
       }
     }
-    index.insert(stem, QJsonObject{{"frames", frames}, {"frameMs", pictures::FrameMs(picture.name)}});
+    index.insert(stem,
+                 QJsonObject{{"frames", frames}, {"frameMs", pictures::FrameMs(picture.name)}});
   }
 
   QFile json(out.filePath(QStringLiteral("pictures.json")));

@@ -20,9 +20,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "model/frm_main.h"
 #include "app/game.h"
 #include "desktop/desktop.h"
+#include "model/frm_main.h"
 #include "sim/scripted_platform.h"
 #include "sim/virtual_start.h"
 

@@ -14,13 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/frm_main.h"
 #include "app/game.h"
+#include "model/frm_main.h"
+#include "support/paint_counter.h"
+#include "support/silent_media.h"
 #include "ui/fonts.h"
 #include "ui/form_view.h"
 #include "ui/qt_game.h"
-#include "support/paint_counter.h"
-#include "support/silent_media.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

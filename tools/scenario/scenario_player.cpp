@@ -66,8 +66,8 @@ TScenarioResult TScenarioPlayer::Run() {
     TTempWorkDir workDir;
     std::vector<TToken> first;
     const bool any = NextCommand(first);
-    const bool musicMissing = any && first.size() == 2 && first[0].text == "music" &&
-                              first[1].text == "missing";
+    const bool musicMissing =
+        any && first.size() == 2 && first[0].text == "music" && first[1].text == "missing";
     if (any && !musicMissing) pending_ = std::move(first);  // it runs in the program
     side_.Play(musicMissing, [this] { return Step(); });
   } catch (const TScriptError& e) {
@@ -318,8 +318,7 @@ void TScenarioPlayer::ExpectFile(const std::vector<TToken>& t) {
 }
 
 void TScenarioPlayer::Dump() {
-  out_ << "# " << name_ << ":" << source_.Line() << ": virtual time " << side_.NowMs()
-       << " ms\n";
+  out_ << "# " << name_ << ":" << source_.Line() << ": virtual time " << side_.NowMs() << " ms\n";
   TGame& game = side_.Game();
   ForEachPath(game, [this, &game](const std::string& path) {
     auto ref = ResolvePath(game, path);

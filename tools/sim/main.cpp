@@ -22,8 +22,7 @@ int main(int argc, char** argv) {
       error = true;
       continue;
     }
-    TScenarioResult r =
-        TScenarioRunner(argv[i], std::move(file.text), std::cout, std::cerr).Run();
+    TScenarioResult r = TScenarioRunner(argv[i], std::move(file.text), std::cout, std::cerr).Run();
     passed += r.passed;
     failed += r.failed;
     error = error || r.error;

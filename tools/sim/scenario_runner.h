@@ -17,8 +17,7 @@ class TScenarioRunner {
  public:
   // name is how failures refer to the file (printed as Shortened prints a
   // name); text is the file's whole text.
-  TScenarioRunner(const std::string& name, std::string text, std::ostream& out,
-                  std::ostream& err);
+  TScenarioRunner(const std::string& name, std::string text, std::ostream& out, std::ostream& err);
   // Commands from elsewhere; the source must outlive the runner.
   TScenarioRunner(const std::string& name, ICommandSource& source, std::ostream& out,
                   std::ostream& err);

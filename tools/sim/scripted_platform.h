@@ -4,8 +4,8 @@
 // player. One instance serves one scenario file.
 #include <functional>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/memory_save_store.h"

@@ -9,8 +9,8 @@
 //
 // The last line is "soak: N events, M failures"; exit status 1 on a failure.
 #include <chrono>
-#include <csignal>
 #include <cinttypes>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>

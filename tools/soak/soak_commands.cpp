@@ -5,12 +5,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/game.h"
 #include "core/control.h"
 #include "model/frm_main.h"
-#include "app/game.h"
-#include "persistence/save_file.h"
 #include "model/hard_catalogue.h"
 #include "model/soft_catalogue.h"
+#include "persistence/save_file.h"
 #include "sim/scenario_runner.h"
 #include "sim/scripted_platform.h"
 
@@ -23,11 +23,11 @@ constexpr size_t kRecentEvents = 40;
 // The Start menu labels of the six programming tools, in flag order.
 constexpr const char* kLanguageLabels[6] = {"Label56", "Label58", "Label59",
                                             "Label60", "Label61", "Label62"};
-constexpr const char* kOtherKeys[] = {"A", "B", "K", "Q", "R", "S", "V", "Z",
-                                      "Up", "Down", "Enter", "Escape"};
+constexpr const char* kOtherKeys[] = {"A", "B", "K",  "Q",    "R",     "S",
+                                      "V", "Z", "Up", "Down", "Enter", "Escape"};
 constexpr const char* kHiddenKeys[] = {"HOLD1", "HOLD2", "HOLD3", "TRIGGER"};
-constexpr const char* kTypedTexts[] = {"0", "1", "5", "50", "99", "100", "101", "250",
-                                       "-3", "", " 7", "abc", "12x", "99999999999", "1e3"};
+constexpr const char* kTypedTexts[] = {"0",  "1", "5",  "50",  "99",  "100",         "101", "250",
+                                       "-3", "",  " 7", "abc", "12x", "99999999999", "1e3"};
 
 TToken Word(std::string text) { return {std::move(text), false}; }
 TToken Text(std::string text) { return {std::move(text), true}; }
@@ -250,8 +250,10 @@ void TSoakCommands::EventOn(const std::vector<TWindow*>& windows, TWindow* modal
       std::find(windows.begin(), windows.end(), game_->frmMain.get()) != windows.end();
   // The two ways out of the program are rare, or games would be short.
   if (mainReachable && random_.PerMillion(40)) {
-    if (random_.Below(2) == 0) t = {Word("close"), Word("frmMain")};
-    else t = {Word("click"), Word("frmMain.SpeedButton1")};
+    if (random_.Below(2) == 0)
+      t = {Word("close"), Word("frmMain")};
+    else
+      t = {Word("click"), Word("frmMain.SpeedButton1")};
     return;
   }
   if (random_.PerMillion(10000)) return FileEvent(t);
@@ -339,11 +341,16 @@ void TSoakCommands::Wait(std::vector<TToken>& t) {
   // every 100 ms of them wakes the clocks.
   const uint64_t r = random_.Below(1000000);
   uint64_t ms;
-  if (r < 10) ms = 3600000 + random_.Below(3 * 3600000);
-  else if (r < 1000) ms = random_.Below(30 * 60000);
-  else if (r < 50000) ms = random_.Below(60000);
-  else if (r < 250000) ms = random_.Below(5000);
-  else ms = random_.Below(501);
+  if (r < 10)
+    ms = 3600000 + random_.Below(3 * 3600000);
+  else if (r < 1000)
+    ms = random_.Below(30 * 60000);
+  else if (r < 50000)
+    ms = random_.Below(60000);
+  else if (r < 250000)
+    ms = random_.Below(5000);
+  else
+    ms = random_.Below(501);
   t = {Word("wait"), Word(std::to_string(ms))};
 }
 
@@ -364,9 +371,9 @@ std::string TSoakCommands::EquippedSave() {
   for (std::string& slot : s.CdRomSlots) slot = s.HasCdRom && random_.Below(2) ? "700 Mb" : "";
   s.MemoryMb = static_cast<int32_t>(random_.Below(5000));
   s.OsName = pick(systemTexts_);
-  for (Flag* f : {&s.HasModem, &s.HasSoundCard, &s.HasSpeakers, &s.HasAntivirus, &s.HasDoom3,
-                  &s.Infected, &s.SiteCatch, &s.HasMailbox, &s.PortalMember, &s.HasGirlfriend,
-                  &s.TopJobInvited})
+  for (Flag* f :
+       {&s.HasModem, &s.HasSoundCard, &s.HasSpeakers, &s.HasAntivirus, &s.HasDoom3, &s.Infected,
+        &s.SiteCatch, &s.HasMailbox, &s.PortalMember, &s.HasGirlfriend, &s.TopJobInvited})
     *f = random_.Below(2);
   if (random_.Below(4) != 0) s.HasModem = 1;
   for (int i = 1; i <= 6; ++i) game.frmMain->LanguageLabel(i).SetVisible(random_.Below(2) != 0);

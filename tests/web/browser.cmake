@@ -97,3 +97,13 @@ set_tests_properties(web.touch PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRO
 web_node_test(web.offline offline_test.js ${KVARNUS_WEB_DIR})
 set_tests_properties(web.offline PROPERTIES
   SKIP_RETURN_CODE 77 TIMEOUT 180 ENVIRONMENT "${web_test_env}")
+
+# The events of the Qt screen's same-state test (tests/ui/same_state_test.cpp)
+# played through the page's test build with real DOM events and through the
+# headless driver: every control of every window shows on the page, read from
+# its DOM, what the game's view says (text, colour, shown, enabled, focus,
+# press, ARIA role, name and description, cursor, hint, place, bar, entry
+# value), and the game's view in the page is the driver's. About 5 seconds.
+web_node_test(web.same_view same_view_test.js ${KVARNUS_WEB_TEST_DIR}
+              $<TARGET_FILE:kvarnus-driver-views> ${PROJECT_SOURCE_DIR}/tests/ui/same_state_test.cpp)
+set_tests_properties(web.same_view PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "${web_test_env}")

@@ -1,5 +1,5 @@
 // The calls of the page's test build: the lines of a scenario file to play,
-// and two readings of the game between them. Only the test build has them.
+// and three readings of the game between them. Only the test build has them.
 #include <emscripten.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "core/hex.h"
 #include "model/registry.h"
 #include "scenario/script_text.h"
+#include "sim/views_json.h"
 #include "web/exports.h"
 #include "web_test/test_play.h"
 
@@ -55,6 +56,14 @@ EMSCRIPTEN_KEEPALIVE const char* kv_test_modal() {
   TGame* game = RunningGame();
   TWindow* top = game ? game->Modals.TopModalWindow() : nullptr;
   answer = top ? top->Name() : "none";
+  return answer.c_str();
+}
+
+// Every control's view of every window as the game holds it
+// (sim/views_json.h), or "{}" before the game runs.
+EMSCRIPTEN_KEEPALIVE const char* kv_test_views() {
+  TGame* game = RunningGame();
+  answer = game ? ViewsJson(*game) : "{}";
   return answer.c_str();
 }
 

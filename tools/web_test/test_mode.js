@@ -238,10 +238,13 @@
         });
       },
       // Between the pieces of a play with more: a registry path's value as
-      // a scenario file writes it (12000, "Новая игра", red), and the
-      // topmost window shown modally ("none").
+      // a scenario file writes it (12000, "Новая игра", red), the topmost
+      // window shown modally ("none"), and the game's view of the controls.
       read(path) { return callGame('kv_test_read', true, path); },
       modalWindow() { return callGame('kv_test_modal', true); },
+      // Every control's view of every window as the game holds it, by
+      // "WINDOW.CONTROL" ({text, color, shown, ...}: sim/views_json.h).
+      views() { return JSON.parse(callGame('kv_test_views', true)); },
     },
   };
 }

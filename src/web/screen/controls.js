@@ -102,7 +102,14 @@ function makeControl(win, row, parentEl) {
     el.setAttribute('role', row.role === 'link' ? 'link' : 'button');
     el.classList.add('kv-pressable');
   }
-  const control = { el, row, focusable, fontcolor: row.fontcolor || 'windowtext',
+  // What a screen reader calls it, as the game's view says; an entry is its
+  // input to a screen reader as to the keyboard.
+  const named = row.kind === 'spinedit' ? el.querySelector('input') : el;
+  if (!named.hasAttribute('role') && ARIA_ROLES[row.role]) named.setAttribute('role', ARIA_ROLES[row.role]);
+  // The status bar is heard where the player reaches it, not as its hint
+  // changes: the game says what is announced.
+  if (row.role === 'statusbar') named.setAttribute('aria-live', 'off');
+  const control = { el, named, row, focusable, fontcolor: row.fontcolor || 'windowtext',
                     spokenName: row.spoken || '' };
   win.controls.set(row.name, control);
   applyCaption(win, control, row.caption || '');
@@ -115,6 +122,11 @@ function makeControl(win, row, parentEl) {
   return control;
 }
 
+// The ARIA roles of the game's roles that no element has of itself (a push
+// button is a <button>, plain text needs none).
+const ARIA_ROLES = { picture: 'img', pane: 'group', progressbar: 'progressbar',
+                     entry: 'spinbutton', statusbar: 'status' };
+
 // The names a screen reader hears come from the game, as on the desktop.
 function applyName(control) {
   const row = control.row;
@@ -122,8 +134,8 @@ function applyName(control) {
     control.el.setAttribute('aria-hidden', 'true');
     return;
   }
-  if (control.spokenName) control.el.setAttribute('aria-label', control.spokenName);
-  if (row.description) control.el.setAttribute('aria-description', row.description);
+  if (control.spokenName) control.named.setAttribute('aria-label', control.spokenName);
+  if (row.description) control.named.setAttribute('aria-description', row.description);
 }
 
 kvScreen.named = function (winName, ctlName, name) {

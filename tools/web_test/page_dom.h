@@ -6,7 +6,6 @@
 
 namespace page_dom {
 
-std::string Call(const char* what, const std::string& a = {}, const std::string& b = {},
-                 int n = 0);
+std::string Call(const char* what, const std::string& a = {}, const std::string& b = {}, int n = 0);
 
 }  // namespace page_dom

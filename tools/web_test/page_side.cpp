@@ -88,9 +88,7 @@ void TPageSide::Move(TWindow& window, TControl* control) {
   Send("move", control ? PathOf(window, *control) : window.Name());
 }
 
-void TPageSide::Tap(TWindow& window, TControl& control) {
-  Send("tap", PathOf(window, control));
-}
+void TPageSide::Tap(TWindow& window, TControl& control) { Send("tap", PathOf(window, control)); }
 
 void TPageSide::Key(TWindow& window, TControl& control, KeyCode key, bool down) {
   Send("key", PathOf(window, control), down ? "keydown" : "keyup", key);
@@ -144,7 +142,8 @@ std::optional<std::string> TPageSide::Shown(const std::string& path) {
   // "-": nothing of it; "=VALUE"; "\"TEXT" unquoted; "!WHY" where it is missing
   const std::string shown = page_dom::Call("shown", path);
   if (shown.empty() || shown[0] == '-') return std::nullopt;
-  if (shown[0] == '!') throw TScriptError{"the page shows nothing of " + path + ": " + shown.substr(1)};
+  if (shown[0] == '!')
+    throw TScriptError{"the page shows nothing of " + path + ": " + shown.substr(1)};
   if (shown[0] == '"') return Quote(shown.substr(1));
   return shown.substr(1);
 }

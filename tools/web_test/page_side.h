@@ -17,7 +17,8 @@ struct TPageSession;
 
 class TPageSide : public IScenarioSide {
  public:
-  TPageSide(TPageSession& session, TFedCommands& commands) : session_(session), commands_(commands) {}
+  TPageSide(TPageSession& session, TFedCommands& commands)
+      : session_(session), commands_(commands) {}
 
   // Called where every line given so far has run and the page waits for more.
   void SetStarved(std::function<void()> starved) { starved_ = std::move(starved); }

@@ -7,8 +7,8 @@
 
 struct TTestPlay {
   bool asked = false;
-  std::string name;       // how the lines printed name the file
-  bool pending = false;   // the test waits for what its last piece found
+  std::string name;      // how the lines printed name the file
+  bool pending = false;  // the test waits for what its last piece found
   TFedCommands commands;
 };
 

@@ -60,8 +60,8 @@ test_packages=(
   dbus-daemon at-spi2-core python3-pyatspi
   # and by keys under a real screen reader, whose speech goes to a file
   orca speech-dispatcher
-  # the project's shell scripts checked
-  shellcheck
+  # the project's shell scripts and C++ files checked
+  shellcheck clang-format
 )
 
 web_packages=(

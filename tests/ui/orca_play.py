@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Plays the real game by keys alone while Orca reads it, and checks what the
 player hears: from the start, through the hardware and the software shops
-(and an item out of stock), to the Windows desktop, the browser's job page
-and the bank; then loses the game and answers the game-over question.
+(and an item out of stock), to the Windows desktop, the virus scan, the
+browser's job page, the chat and the bank; the disco and the date with F2
+inside their boxes, a save and a load, the About window and the scan's
+result; then loses the game and answers the game-over question.
 
 Run by orca_play.sh, which starts the virtual screen, the buses, Speech
 Dispatcher (whose output module appends every utterance to $KVARNUS_SPOKEN),
@@ -34,6 +36,11 @@ import pyatspi
 #   figures - the bank's figures named with their headings, as the cash is
 #            ("Ваши деньги 12000"): when a dialog opens, Orca reads its labels
 #            of three words and more, and a bare figure not at all
+#   told   - what the game tells as it happens: the scan's result as it
+#            appears, the chat's page as it opens and its lines as they come,
+#            the mood's jump, a save and a load (to the screen reader alone)
+#   names  - a window named where its caption says nothing (the splash), the
+#            About window's title read with its version
 SAID = {
     "sound box":      ("alert Компьютерная игра Кварнус.", ""),
     "box button":     ("OK push button.", ""),
@@ -61,6 +68,15 @@ SAID = {
     "game over":      ("alert Game Over.", ""),
     "game over text": ("В порыве отчаяния вы повесились на шнуре от мышки Хотите попробовать еще раз?", ""),
     "yes":            ("Да push button.", ""),
+    "splash":         ("Кварнус frame.", "names"),
+    # Orca reads "..." as "dot dot dot"
+    "scan result":    ("notification Вирусы не обнаружены", "told"),
+    "chat page":      ("notification www.chat-vstrecha.ru", "told"),
+    "mood":           ("notification Настроение {mood} %", "told"),
+    "saved":          ("notification Игра сохранена.", "told"),
+    "loaded":         ("notification Игра загружена.", "told"),
+    "about":          ("О программе dialog", ""),
+    "about title":    ("Kvarnus Версия 2.34", "names"),
 }
 
 MAIN = "Игра Кварнус v 2.34"
@@ -77,6 +93,9 @@ HARDWARE = [('Intel Pentium I "166"', "Процессоры", 1000), ("100 Mb", 
             ("Модем 56К", "Разное", 1000)]
 BACK = {"Модем 56К"}
 SYSTEM = ("Windows 95", "Оперционные системы", 100)
+ANTIVIRUS = ("Антивирус касперского", "Антивирусы", 1000)
+SCAN_SECONDS = 100  # a step of the scan's bar a second
+CHAT_LINE_SECONDS = 5  # the chat's next line comes within this
 OUT_OF_STOCK = "Aids"
 # What loses the game at once: 35000 against at most 12000 in cash.
 LOSS = ('Intel Pentium IV "3500"', "Процессоры", 35000)
@@ -423,7 +442,21 @@ def start():
 def open_shop(button, title, since):
     tab_to(button)
     since = key("space")
-    heard("window", since, title=title)
+    window, box, main = phrase("window", title=title), phrase("sound box"), phrase("main window")
+    i, _ = speech.wait(f"{described('window', title=title)} or {described('sound box')}",
+                       lambda t: window.fullmatch(t) or box.fullmatch(t) or main.fullmatch(t),
+                       since)
+    if main.fullmatch(speech.said[i]):
+        # The music's box took the key and went before it was read (its
+        # device came meanwhile): the main window has the focus back.
+        return open_shop(button, title, since)
+    if box.fullmatch(speech.said[i]):
+        # The music's box came with the key and took it: answered, the focus
+        # is back on the button.
+        answer_sound_box()
+        # Either the shop had opened under the box, or the key went to it.
+        if focus.active_title() != title:
+            return open_shop(button, title, since)
     return since
 
 
@@ -499,7 +532,7 @@ def buy_computer():
     if heard_cash != cash:
         fail(f"F2 says the cash is {heard_cash}, the purchases left {cash}", since)
     step(f"F2: cash {heard_cash}, mood {mood}", since)
-    if mood < 50 or cash < SYSTEM[2]:
+    if mood < 50 or cash < SYSTEM[2] + ANTIVIRUS[2] + 400:
         # The mood loses a point a second, and at nought the game is over.
         since = speech.mark()
         new_game()
@@ -508,6 +541,10 @@ def buy_computer():
 
     since = open_shop(SOFT, SOFT, speech.mark())
     name, group, price = SYSTEM
+    cash = buy(name, group, price, cash, said="soft item", defect_twice=False)
+    step(f"bought {name}: cash {cash}", since)
+    since = speech.mark()
+    name, group, price = ANTIVIRUS
     cash = buy(name, group, price, cash, said="soft item", defect_twice=False)
     step(f"bought {name}: cash {cash}", since)
     since = speech.mark()
@@ -618,6 +655,140 @@ def desktop():
             fail("no wage on the bank account within 30 s", since)
 
 
+def start_scan():
+    """Space on the antivirus: the scan runs for a hundred seconds while the
+    play goes on, its window open (the desktop's other windows would close
+    it); gives the index from which its result is listened for."""
+    since = speech.mark()
+    tab_to("Антивирус Касперского")
+    scan = key("space")
+    step("the virus scan starts", since)
+    return scan, time.monotonic()
+
+
+def scan_result(scan):
+    """The scan's result is said as it appears, without a Tab onto it."""
+    since, begun = scan
+    result = phrase("scan result")
+    deadline = begun + SCAN_SECONDS + 2 * SAY_TIMEOUT
+    while not any(result.search(t) for t in transcript(since)):
+        if time.monotonic() > deadline:
+            fail(f"not heard within {SCAN_SECONDS} s and more: {described('scan result')}", since)
+        # The mood falls a point a second and must outlast the scan; a new
+        # game would take the system, and the desktop with it.
+        _, mood, asked = status()
+        if mood < 40:
+            disco()
+        else:
+            speech.wait("the next utterance", lambda t: True, asked + 1, timeout=SAY_TIMEOUT)
+    step("the scan's result, as it appears", since)
+
+
+def chat():
+    """«Чат»: the page is read as it opens, each new line as it comes, and
+    the whole text is reached by Tab."""
+    since = speech.mark()
+    tab_to("Чат")
+    opened = key("space")
+    i, _ = heard_in("chat page", opened)
+    step("the chat opens", since)
+    # A new line: a notification that is none of the game's figures.
+    line = re.compile(r"notification (?!Ваши деньги|Настроение|www\.)\S.*")
+    j, _ = speech.wait("a new line of the chat as it comes (the game's told accessibility)",
+                       line.fullmatch, i + 1, timeout=CHAT_LINE_SECONDS + SAY_TIMEOUT)
+    step(f"a new line of the chat: {speech.said[j]!r}", i + 1)
+    for _ in range(TABS):
+        k, name = move()
+        if name.startswith("www.chat-vstrecha.ru"):
+            step("Tab reaches the chat's text", k)
+            break
+    else:
+        fail(f"{TABS} Tabs did not reach the chat's text", since)
+
+    # Closed, the browser tells nothing more.
+    since = speech.mark()
+    tab_to("Закрыть Internet Explorer", back=True)
+    key("space")
+    step("the browser closes", since)
+
+
+def answer_boxes_until(key_name, what, since):
+    """Answers with Return each box read from `since` on (its OK button
+    heard), until `what` has been heard and no box is open: the disco and
+    the date may show a second box, and the mood told may come from under
+    it. Gives the index and match of `what`."""
+    global boxes_closed
+    pattern, button = phrase(what), phrase("box button")
+    found, answered = None, since - 1
+    deadline = time.monotonic() + 3 * SAY_TIMEOUT
+    while found is None or message_box_open():
+        said = speech.read()
+        for i in range(since, len(said)):
+            if found is None and pattern.fullmatch(said[i]):
+                found = i, pattern.fullmatch(said[i])
+            if i > answered and button.fullmatch(said[i]):
+                answered = i
+                key("Return")
+        if time.monotonic() > deadline:
+            fail(f"after {key_name}: {described(what)} not heard, or a box left open", since)
+        time.sleep(0.05)
+    boxes_closed = speech.mark()
+    return found
+
+
+def disco(f2=False):
+    """The disco (and F2 inside its box): the mood's jump is said once its
+    boxes are answered."""
+    cash, mood, since = status()
+    if cash < 200:
+        fail(f"F2 says the cash is {cash}: too little for the disco", since)
+    since = speech.mark()
+    tab_to("Дискотека 200$")
+    opened = key("space")
+    i, _ = heard("box button", opened)
+    if f2:
+        # F2 in the box says the figures as in any window.
+        heard("status", key("F2"))
+        step("the disco's box; F2 inside it", since)
+    i, m = answer_boxes_until("the disco", "mood", i)
+    step(f"the disco: mood {m['mood']} told", opened)
+
+
+def leisure():
+    """The disco with F2 inside its box, and the date: the mood's jump is
+    said once the boxes are answered."""
+    disco(f2=True)
+
+    since = speech.mark()
+    tab_to("Развлечся")
+    opened = key("space")
+    i, m = answer_boxes_until("the date", "mood", opened)
+    step(f"the date: mood {m['mood']} told", since)
+
+
+def save_and_load():
+    since = speech.mark()
+    tab_to("Сохранить")
+    heard_in("saved", key("space"))
+    tab_to("Загрузить")
+    heard_in("loaded", key("space"))
+    step("saved and loaded, each told", since)
+
+
+def about():
+    """«Справка»: the About window is read with its title and version, and
+    Space on its Ok closes it."""
+    since = speech.mark()
+    tab_to("Справка")
+    opened = key("space")
+    i, _ = heard_in("about", opened)
+    heard_in("about title", i)
+    # Its one button has the focus; nothing else takes it.
+    heard("button", i, name="Ok")
+    step("the About window", since)
+    heard("main window", key("space"))
+
+
 def main_flow():
     since = start()
     step("the main window", 0)
@@ -627,8 +798,27 @@ def main_flow():
         fail(f"at the start F2 says cash {cash}, mood {mood}", since)
     step("F2 at the start", since)
 
+    if not any(phrase("splash").fullmatch(t) for t in transcript(0, since)):
+        fail(f"the splash was not heard by its title: {described('splash')}", 0)
+    if any("frmZast" in t for t in transcript(0, since)):
+        fail("the splash's internal name was heard", 0)
+
     buy_computer()
     desktop()
+    chat()
+    save_and_load()
+    about()
+    leisure()
+    # The mood and the cash full again for the scan's hundred seconds; the
+    # new game takes the system, which the desktop needs.
+    since = speech.mark()
+    new_game()
+    open_shop(SOFT, SOFT, speech.mark())
+    name, group, price = SYSTEM
+    buy(name, group, price, START_CASH, said="soft item", defect_twice=False)
+    close_shop()
+    step("a new game, the system again", since)
+    scan_result(start_scan())
     lose()
     print(f"played by keys under Orca in {time.monotonic() - started:.0f} s")
 

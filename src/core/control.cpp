@@ -160,6 +160,22 @@ TControl* PointerMoveTarget(TControl& c) {
   return target;
 }
 
+const char* WidgetKindName(WidgetKind kind) {
+  switch (kind) {
+    case WidgetKind::Label: return "label";
+    case WidgetKind::Button: return "button";
+    case WidgetKind::PictureButton: return "picturebutton";
+    case WidgetKind::Mark: return "mark";
+    case WidgetKind::Panel: return "panel";
+    case WidgetKind::Picture: return "picture";
+    case WidgetKind::Gauge: return "gauge";
+    case WidgetKind::ProgressBar: return "progressbar";
+    case WidgetKind::StatusBar: return "statusbar";
+    case WidgetKind::SpinEdit: return "spinedit";
+  }
+  return "label";
+}
+
 namespace {
 
 ControlKind KindOf(WidgetKind kind) {

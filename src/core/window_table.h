@@ -21,6 +21,10 @@ enum class WidgetKind {
   SpinEdit,       // a whole number 0..100 with up and down arrows
 };
 
+// The kind's name in lower case ("label", "picturebutton"), as the page
+// and the tests' views write it.
+const char* WidgetKindName(WidgetKind kind);
+
 // Colours as 0xRRGGBB; kNone keeps the toolkit's own.
 constexpr uint32_t kNone = 0xFFFFFFFFu;
 

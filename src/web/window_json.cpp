@@ -1,31 +1,12 @@
 #include "web/window_json.h"
 
-#include <cstdio>
-
 #include "core/control.h"
+#include "core/json_text.h"
 #include "input/control_view.h"
 #include "model/registry.h"
 #include "model/spoken_names.h"
 
 namespace {
-
-void Quoted(std::string& out, std::string_view s) {
-  out += '"';
-  for (const char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 0x20 || c == '<') {  // '<' too: the JSON may stand in a <script>
-      char esc[8];
-      std::snprintf(esc, sizeof esc, "\\u%04x", c);
-      out += esc;
-    } else {
-      out += ch;
-    }
-  }
-  out += '"';
-}
 
 class TJson {
  public:
@@ -33,11 +14,11 @@ class TJson {
   TJson& Key(const char* k) {
     if (!first_) out_ += ',';
     first_ = false;
-    Quoted(out_, k);
+    AppendJsonString(out_, k);
     out_ += ':';
     return *this;
   }
-  void Text(const char* k, std::string_view v) { Key(k), Quoted(out_, v); }
+  void Text(const char* k, std::string_view v) { Key(k), AppendJsonString(out_, v); }
   void Text(const char* k, const char* v) {
     if (v) Text(k, std::string_view(v));
   }
@@ -54,27 +35,11 @@ class TJson {
   bool first_ = true;
 };
 
-const char* KindName(WidgetKind kind) {
-  switch (kind) {
-    case WidgetKind::Label: return "label";
-    case WidgetKind::Button: return "button";
-    case WidgetKind::PictureButton: return "picturebutton";
-    case WidgetKind::Mark: return "mark";
-    case WidgetKind::Panel: return "panel";
-    case WidgetKind::Picture: return "picture";
-    case WidgetKind::Gauge: return "gauge";
-    case WidgetKind::ProgressBar: return "progressbar";
-    case WidgetKind::StatusBar: return "statusbar";
-    case WidgetKind::SpinEdit: return "spinedit";
-  }
-  return "label";
-}
-
 void Row(std::string& out, const TFormSpec& table, const TWidgetSpec& w, const TControl* c) {
   out += '{';
   TJson j(out);
   j.Text("name", w.name);
-  j.Text("kind", KindName(w.kind));
+  j.Text("kind", WidgetKindName(w.kind));
   j.Text("parent", w.parent);
   j.Number("left", c ? c->Left() : w.left);
   j.Number("top", c ? c->Top() : w.top);
@@ -148,7 +113,7 @@ std::string WindowJson(const TFormSpec& table, const TWindow& window) {
   out += '[';
   for (size_t i = 0; i < table.tabOrder.size(); ++i) {
     if (i) out += ',';
-    Quoted(out, table.tabOrder[i]);
+    AppendJsonString(out, table.tabOrder[i]);
   }
   out += ']';
   j.Key("rows");

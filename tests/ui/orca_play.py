@@ -655,15 +655,30 @@ def desktop():
             fail("no wage on the bank account within 30 s", since)
 
 
+def reaches(name, back=False):
+    """Whether Tab (or Shift+Tab) brings Orca to read `name` within a round of
+    the window's controls."""
+    for _ in range(TABS):
+        _, now = move(back)
+        if now == name:
+            return True
+    return False
+
+
 def start_scan():
     """Space on the antivirus: the scan runs for a hundred seconds while the
     play goes on, its window open (the desktop's other windows would close
-    it); gives the index from which its result is listened for."""
+    it); gives the index from which its result is listened for. The window
+    is there once Tab reaches its close mark; a press that opened nothing
+    (the key taken by a box that came just then) is made again."""
     since = speech.mark()
-    tab_to("Антивирус Касперского")
-    scan = key("space")
-    step("the virus scan starts", since)
-    return scan, time.monotonic()
+    for _ in range(3):
+        tab_to("Антивирус Касперского")
+        scan = key("space")
+        if reaches("Закрыть проверку на вирусы"):
+            step("the virus scan starts", since)
+            return scan, time.monotonic()
+    fail("Space on the antivirus opened no scan window, three times", since)
 
 
 def scan_result(scan):

@@ -771,7 +771,12 @@ def disco(f2=False):
 
 def leisure():
     """The disco with F2 inside its box, and the date: the mood's jump is
-    said once the boxes are answered."""
+    said once the boxes are answered. The date may go badly (2000 and 50
+    points of mood gone); the cash and the mood are made full first where
+    that would end the game."""
+    cash, mood, _ = status()
+    if cash - 200 - 2000 < -1000 + 100 or mood - 50 < 20:
+        new_game()
     disco(f2=True)
 
     since = speech.mark()

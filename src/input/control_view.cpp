@@ -67,8 +67,11 @@ PressWay PressOf(WidgetKind kind, const TControl* control) {
   }
 }
 
-bool TakesFocus(const TControl& c) {
-  return c.Kind() == ControlKind::Button || c.Kind() == ControlKind::Edit || c.OnClick != nullptr;
+bool TakesFocus(const TWidgetSpec& row, const TControl* c) {
+  if (row.readByTab) return true;
+  if (!c) return PressOf(row.kind, nullptr) != PressWay::None || row.kind == WidgetKind::SpinEdit;
+  return c->Kind() == ControlKind::Button || c->Kind() == ControlKind::Edit ||
+         c->OnClick != nullptr;
 }
 
 std::optional<std::string> Announcement(const TFormSpec& table, const TWidgetSpec& row,
@@ -85,9 +88,7 @@ TControlView ViewOf(const TFormSpec& table, const TWidgetSpec& row, const TContr
   v.shown = c ? c->Visible() : row.visible;
   v.enabled = c ? c->Enabled() : row.enabled;
   v.press = PressOf(row.kind, c);
-  v.takesFocus =
-      row.readByTab ||
-      (c ? TakesFocus(*c) : v.press != PressWay::None || row.kind == WidgetKind::SpinEdit);
+  v.takesFocus = TakesFocus(row, c);
   v.spoken = OfferedToScreenReaders(table, row);
   if (v.spoken) {
     v.spokenName = SpokenName(table, row, caption);

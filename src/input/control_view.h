@@ -64,10 +64,11 @@ PressWay PressOf(WidgetKind kind, const TControl* control);
 // What a screen reader calls the row's control pressed that way.
 SpokenRole RoleOf(const TWidgetSpec& row, PressWay press);
 
-// Whether the control can hold the keyboard focus at all (a usable one):
-// a button, an entry, or whatever the player clicks. (A text its row has
-// read by Tab takes it too, in the view.)
-bool TakesFocus(const TControl& control);
+// Whether the row's control can hold the keyboard focus at all (a usable
+// one): a button, an entry, whatever the player clicks, and a text its row
+// has read by Tab (the chat). Without a control (a window that only shows
+// pictures), as the row starts. The view and the front door both ask this.
+bool TakesFocus(const TWidgetSpec& row, const TControl* control);
 
 // What a screen reader is told as it happens when the control's caption has
 // just changed: its spoken name, where the row is announced, the control

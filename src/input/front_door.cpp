@@ -6,6 +6,21 @@
 #include "model/frm_main.h"
 #include "model/game_model.h"
 
+namespace {
+
+// The row of the window's table the control was built from; null where the
+// game has no such window.
+const TWidgetSpec* RowOf(const TGameModel& game, const TControl& c) {
+  for (const TGameModel::TWindowEntry& entry : game.WindowEntries()) {
+    if (entry.window != &c.Window()) continue;
+    for (const TWidgetSpec& row : entry.table().widgets)
+      if (row.name && c.Name() == row.name) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 TFrontDoor::TFrontDoor(TGameModel& game) : game_(game) {}
 
 Refusal TFrontDoor::Deliverable(const TWindow& window) const {
@@ -104,7 +119,9 @@ Refusal TFrontDoor::Type(TControl& c, std::string_view text) {
 Refusal TFrontDoor::Focus(TControl& c, FocusBy by) {
   CatchUp();
   if (Refusal r = Usable(c); r != Refusal::None) return r;
-  if (!TakesFocus(c)) return Refusal::NotFocusable;
+  // As every screen shows it: the control's view decides.
+  const TWidgetSpec* row = RowOf(game_, c);
+  if (!row || !TakesFocus(*row, &c)) return Refusal::NotFocusable;
   // The focus a window gives itself as it opens or comes to the front shows
   // nothing, as the pointer that is not there would not.
   if (by == FocusBy::Player && c.OnMouseMove) c.OnMouseMove();
@@ -160,7 +177,8 @@ std::string TFrontDoor::Describe(Refusal refusal, const std::string& what) {
     case Refusal::ControlHidden: return what + " is hidden or inside a hidden parent";
     case Refusal::NotAnEdit: return what + " is not an edit";
     case Refusal::NotFocusable:
-      return what + " takes no focus: it is a label, picture or panel without a click";
+      return what +
+             " takes no focus: it is a label, picture or panel without a click, not read by Tab";
     case Refusal::NoCloseBox: return what + " is drawn without a frame: it has no close box";
   }
   return what;

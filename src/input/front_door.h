@@ -25,7 +25,7 @@ enum class Refusal {
   ControlNotUsable,  // hidden, disabled, or inside a hidden or disabled parent
   ControlHidden,     // hidden or inside a hidden parent (a move may go to a disabled one)
   NotAnEdit,
-  NotFocusable,  // a label, picture or panel that takes no click
+  NotFocusable,  // a label, picture or panel that takes no click and is not read by Tab
   NoCloseBox,    // a window drawn without a frame
 };
 

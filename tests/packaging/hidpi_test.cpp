@@ -3,7 +3,8 @@
 // sizes of its window table, the main window grabs at its size times the
 // factor, the pictures are painted for the screen's pixels rather than
 // blown up from a small copy, no label cuts off its caption, and every
-// window and box opens on the screen (1024x768, a small one at scale 2).
+// window and box, and each window of the desktop inside the main window,
+// opens on the screen (1024x768, a small one at scale 2).
 // The grabs are kept as screenshots.
 #include <gtest/gtest.h>
 
@@ -24,11 +25,13 @@
 #include <vector>
 
 #include "app/game.h"
+#include "input/front_door.h"
 #include "model/frm_main.h"
 #include "model/hard_catalogue.h"
 #include "model/soft_catalogue.h"
 #include "model/window_tables.h"
 #include "support/silent_media.h"
+#include "tick/refresh_tick.h"
 #include "ui/fonts.h"
 #include "ui/form_view.h"
 #include "ui/pictures.h"
@@ -257,6 +260,49 @@ TEST_F(HighDensity, EveryWindowOpensOnTheScreen) {
     ASSERT_TRUE(view->isVisible()) << entry.table().name;
     ExpectOnTheScreen(*view);
     entry.window->SetVisible(false);
+  }
+}
+
+// The desktop's own windows inside the main window, each opened by its icon
+// through the front door: all of it on the screen, as each fits on a
+// 1024x768 one at any of the scales (the desktop does, in the main window at
+// the screen's corner), and its title strip with it.
+TEST_F(HighDensity, EveryWindowOfTheDesktopOpensOnTheScreen) {
+  TGame& model = game.Game();
+  TGameState& s = model.GameState;
+  s.HasMonitor = s.HasProcessor = s.HasHardDisk = s.HasMemory = s.HasMouseKeyboard = 1;
+  s.OsName = "Windows 98";
+  s.HasModem = s.HasAntivirus = 1;
+  // The refresh tick shows the desktop and its icons.
+  refresh_tick::UpdataTimer(model);
+  QApplication::processEvents();
+  struct Opened {
+    const char* icon;
+    const char* window;
+    const char* title;  // its title strip
+  };
+  const Opened desktop[] = {
+      {"Image15", "Panel3", "Label7"},   // My Computer
+      {"Image19", "Panel4", "Label18"},  // the browser
+      {"Image17", "Panel1", "Label15"},  // the virus scan
+  };
+  TFormView& main = *game.View("frmMain");
+  const QRect area = main.screen()->availableGeometry();
+  for (const Opened& o : desktop) {
+    SCOPED_TRACE(o.window);
+    ASSERT_EQ(model.Input.Click(model.frmMain->Control(o.icon)), Refusal::None);
+    QApplication::processEvents();
+    const QWidget* window = main.Widget(o.window);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    const QRect shown(window->mapToGlobal(QPoint(0, 0)), window->size());
+    EXPECT_TRUE(area.contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    // And none of it cut off by the desktop it stands in.
+    EXPECT_EQ(window->visibleRegion().boundingRect(), window->rect());
+    const QWidget* title = main.Widget(o.title);
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(area.contains(QRect(title->mapToGlobal(QPoint(0, 0)), title->size())));
   }
 }
 

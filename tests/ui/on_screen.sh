@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Starts the real game under a virtual X server of 1024x768 at the scale
-# factor given, opens each of its windows in turn (the splash, the main
-# window, About, the hardware shop, the defective-goods dialog where a
-# purchase brings it, the game-over question, a message box, the bank) and checks where each one
+# factor given, opens each of its windows in turn and checks where each one
 # opens: its top-left corner on the screen, and all of it on the screen where
-# it fits. At scale 2 the main window is larger than the screen: its title strip, the
-# only part it is dragged by, must still be on it.
+# it fits. At scale 2 the main window, the hardware and software shops, the
+# bank and About are larger than the screen along one side or both: their
+# title strips, the part they are dragged by, must still be on it. The
+# windows: the splash and the main window as the game starts; then those of
+# the table below, each opened and closed in turn (the boxes with an owner
+# among them); the hardware shop, the defective-goods dialog where a purchase
+# brings it and the game-over question (a box without an owner); then, with
+# a computer loaded from a save, those only a computer opens. The desktop's
+# own windows inside the main window (My Computer, the browser, the virus
+# scan) are checked on the same screen by packaging.hidpi.
 #   on_screen.sh GAME SOURCE_DIR SCREENSHOT_DIR FACTOR
 set -u
 bin=$1
@@ -137,12 +143,41 @@ wait_window shown '^Игра Кварнус v 2.34$' || fail "the main window di
 main=$found
 check_placed "$main" main
 
-# "Справка" (195,15, 66 x 16) opens About.
-click_in "$main" 228 23
-wait_window shown '^О программе$' || fail "the About window did not open"
-about=$found
-check_placed "$about" about
-close_by_ok "$about" '^О программе$'
+# A window of the table: opened by a click at a point of the main window
+# (its logical pixels) or by Tabs along its tab order (press_by_tabs), found
+# by its title, checked, and closed by its "&Ok" (ok) or, a box, by Return.
+open_table_window() {
+  local what=$1 title=$2 opens=$3 closes=$4 id
+  case $opens in
+    click\ *) read -r _ left top <<<"$opens"; click_in "$main" "$left" "$top" ;;
+    tabs\ *) press_by_tabs "${opens#tabs }" ;;
+  esac
+  wait_window shown "^$title\$" || fail "$what ($title) did not open"
+  id=$found
+  check_placed "$id" "$what"
+  wait_focus "$id" || fail "$what opened without the keyboard focus"
+  case $closes in
+    ok) close_by_ok "$id" "^$title\$" ;;
+    return)
+      # The release goes on its own: the box closes on the press, leaving no
+      # window for the release, and a key left down repeats into the game.
+      xdotool keydown Return
+      xdotool keyup Return
+      wait_window gone "^$title\$" || fail "Return did not close $what"
+      ;;
+  esac
+}
+
+# name|title|how it opens|how it closes. "Справка" is at 195,15 (66 x 16);
+# the shops' and the bank's buttons follow it in the tab order. Without a
+# computer the software shop's button only says so, in a box with an owner.
+while IFS='|' read -r what title opens closes; do
+  open_table_window "$what" "$title" "$opens" "$closes"
+done <<'TABLE'
+about|О программе|click 228 23|ok
+message_box|Компьютерная игра Кварнус|tabs 5|return
+bank|Банк|tabs 8|ok
+TABLE
 
 # The hardware shop (the fifth in the tab order), and in it the dearest
 # processor ("Button8" at 15,285 on Panel1 at 5,5; 126 x 25): the cash falls
@@ -174,25 +209,26 @@ xdotool key Return
 wait_window gone '^Game Over$' || fail "Return did not answer the game-over question"
 close_by_ok "$shop" '^Магазин Железа$'
 
-# The software shop sells nothing without a computer: its button says so in a
-# message box (the shop itself is placed by the same rule, see
-# packaging.hidpi).
-press_by_tabs 5
-wait_window shown '^Компьютерная игра Кварнус$' || fail "no message from the software shop's button"
-box=$found
-check_placed "$box" message_box
-wait_focus "$box" || fail "the message box opened without the focus"
-# The release goes on its own: the box closes on the press, leaving no
-# window for the release, and a key left down repeats into the game.
-xdotool keydown Return
-xdotool keyup Return
-wait_window gone '^Компьютерная игра Кварнус$' || fail "Return did not close the message box"
+# A saved game with a whole computer, a CD-ROM, Windows 98, a modem and the
+# antivirus (as the driver saves it; 48 bytes, no 0A among them), loaded by
+# "Загрузить" (65,15, 66 x 16). Nothing on the screen tells that it has
+# loaded: the software shop opening, not its refusal, does.
+printf '%b' "$(printf '\\x%s' 00 00 00 01 00 01 01 01 01 01 00 01 01 00 00 01 00 00 00 01 00 00 00 \
+  00 00 00 00 02 00 E0 2E 00 00 65 00 00 00 00 00 00 00 00 00 00 00 00 00 00)" \
+  >"$work/game/SaveGave.sav"
+click_in "$main" 98 23
+# About, opened a second time, gives the refresh tick its turn: the desktop
+# is shown by then, and its recycle bin (at 20,100 in the main window, 32 x
+# 32) says it is empty in a box with an owner. Last the software shop, as
+# press_by_tabs starts a new game, which takes the system and the desktop.
+while IFS='|' read -r what title opens closes; do
+  open_table_window "$what" "$title" "$opens" "$closes"
+done <<'TABLE'
+about_again|О программе|click 228 23|ok
+recycle_bin_box|Компьютерная игра Кварнус|click 36 116|return
+software_shop|Магазин Софта|tabs 5|ok
+TABLE
 
-press_by_tabs 8
-wait_window shown '^Банк$' || fail "the bank did not open"
-bank=$found
-check_placed "$bank" bank
-close_by_ok "$bank" '^Банк$'
 
 kill -0 "$game" 2>/dev/null || fail "the game ended unexpectedly"
 [ "$failures" -eq 0 ] || fail "$failures windows opened off the screen"

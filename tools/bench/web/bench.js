@@ -13,6 +13,15 @@
 // start to the first frame (the game: its splash; the bare page: its labels),
 // and the CPU the page's renderer process used over IDLE_SECONDS at rest
 // (the game: from SETTLE_SECONDS after its main window shows).
+//
+// Then the phone profile (PHONE_ROUNDS rounds, none when 0): each page in a
+// chromium of its own with the processor slowed 4x and the network at 1.6
+// Mbps down, 750 kbps up and 150 ms of latency, the page's and its service
+// worker's alike. For each: the first frame, the main window taking input
+// (the bare page: its first frame), the bytes that came before it (the
+// page's and its worker's, compressed as sent), then, once the worker is
+// active, the server stopped and the network off, the same page opened again
+// (its offline start).
 'use strict';
 
 const fs = require('fs');
@@ -20,13 +29,16 @@ const path = require('path');
 const { serve, servedSize, launch: launchChromium } = require('../../../tests/web/lib/browser');
 const deps = require('../../../tests/web/lib/deps');
 
-const [siteDir, bareDir, roundsArg, idleArg, settleArg, detailArg] = process.argv.slice(2);
+const [siteDir, bareDir, roundsArg, idleArg, settleArg, detailArg, phoneArg] = process.argv.slice(2);
 const rounds = Number(roundsArg);
+const phoneRounds = phoneArg === undefined ? rounds : Number(phoneArg);
 const idleSeconds = Number(idleArg);
 const settleSeconds = Number(settleArg);
 const detail = detailArg === '1';
-for (const [name, v] of [['rounds', rounds], ['idle seconds', idleSeconds], ['settle seconds', settleSeconds]]) {
-  if (!Number.isFinite(v) || v < 0 || (name === 'rounds' && (v < 1 || !Number.isInteger(v)))) {
+for (const [name, v] of [['rounds', rounds], ['idle seconds', idleSeconds], ['settle seconds', settleSeconds],
+                         ['phone rounds', phoneRounds]]) {
+  if (!Number.isFinite(v) || v < 0 || (name === 'rounds' && v < 1) ||
+      (name.endsWith('rounds') && !Number.isInteger(v))) {
     console.error(`bench web: bad ${name}: ${v}`);
     process.exit(2);
   }
@@ -132,7 +144,7 @@ function treeDelta(before, after) {
 // `first` matches (then the frame after it: two animation frames later) and
 // when `ready` matches while `readyNot` does not.
 function instrument(sel) {
-  const mark = { largest: [] };
+  const mark = { largest: [], timeOrigin: performance.timeOrigin };
   Object.defineProperty(window, '__kvBench', { value: mark });
   // What chromium takes for the largest thing painted, and when it was.
   new PerformanceObserver((list) => {
@@ -156,6 +168,18 @@ function instrument(sel) {
         return original.call(this, function (...a) { count(key); return fn.apply(this, a); }, ms, ...rest);
       };
     }
+    // And the changes to the page at rest, by the window they fall in and
+    // what changed (an attribute by its name).
+    mark.mutations = {};
+    new MutationObserver((records) => {
+      if (!mark.counting) return;
+      for (const r of records) {
+        const target = r.target.nodeType === 1 ? r.target : r.target.parentElement;
+        const where = target?.closest('[data-window]')?.dataset.window || target?.id || target?.tagName || '?';
+        const key = `${where} ${r.type === 'attributes' ? r.attributeName : r.type}`;
+        mark.mutations[key] = (mark.mutations[key] || 0) + 1;
+      }
+    }).observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
     const raf = window.requestAnimationFrame;
     window.requestAnimationFrame = function (fn) {
       return raf.call(this, function (...a) { count('animation frame'); return fn.apply(this, a); });
@@ -294,6 +318,165 @@ async function measure(who, base) {
   }
 }
 
+
+// ---- the phone profile
+
+const PHONE = {
+  cpuRate: 4,
+  network: { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 },
+};
+const OFFLINE = { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
+
+// The requests one DevTools session sees, with the times of their parts
+// (monotonic seconds, one clock for every session of the browser).
+function watchRequests(cdp, requests) {
+  cdp.on('Network.requestWillBeSent', (e) => {
+    if (!requests.has(e.requestId)) {
+      requests.set(e.requestId, { url: e.request.url, type: e.type, wallTime: e.wallTime, start: e.timestamp,
+                                  chunks: [], bytes: null });
+    }
+  });
+  cdp.on('Network.responseReceived', (e) => {
+    const r = requests.get(e.requestId);
+    if (r) r.status = e.response.status;
+  });
+  cdp.on('Network.dataReceived', (e) => {
+    const r = requests.get(e.requestId);
+    if (r) r.chunks.push([e.timestamp, e.encodedDataLength]);
+  });
+  cdp.on('Network.loadingFinished', (e) => {
+    const r = requests.get(e.requestId);
+    if (r) { r.bytes = e.encodedDataLength; r.end = e.timestamp; }
+  });
+  cdp.on('Network.loadingFailed', (e) => {
+    const r = requests.get(e.requestId);
+    if (r) { r.failed = e.errorText; r.end = e.timestamp; }
+  });
+}
+
+// The bytes of the requests that had come by `until` (monotonic seconds): a
+// finished one whole, headers included; one still coming by its parts so far.
+function bytesBy(requests, until) {
+  let total = 0;
+  for (const r of requests.values()) {
+    if (r.start > until) continue;
+    if (r.end !== undefined && r.end <= until && r.bytes !== null) total += r.bytes;
+    else for (const [t, n] of r.chunks) if (t <= until) total += n;
+  }
+  return total;
+}
+
+// Every service worker of the browser, as it starts: held until it is under
+// `conditions()` (the page's emulation does not reach a worker) and its
+// requests are watched, then let go.
+async function watchWorkers(browser, requests, conditions) {
+  const root = await browser.target().createCDPSession();
+  const sessions = [];
+  root.on('Target.attachedToTarget', async (e) => {
+    const s = root.connection().session(e.sessionId);
+    if (!s) return;
+    sessions.push(s);
+    watchRequests(s, requests);
+    try {
+      await s.send('Network.enable');
+      await s.send('Network.emulateNetworkConditions', conditions());
+    } catch { /* the worker went */ }
+    s.send('Runtime.runIfWaitingForDebugger').catch(() => {});
+  });
+  await root.send('Target.setAutoAttach', { autoAttach: true, waitForDebuggerOnStart: true, flatten: true,
+                                            filter: [{ type: 'service_worker', exclude: false }] });
+  return {
+    count: () => sessions.length,
+    set: (c) => Promise.all(sessions.map((s) => s.send('Network.emulateNetworkConditions', c).catch(() => {}))),
+  };
+}
+
+// One page under the phone profile: a first visit, then an offline start.
+// `server` is {url, stop, start}: the page's own server, stopped for the
+// offline start and started again after it.
+async function measurePhone(who, server) {
+  const spec = PAGES[who];
+  const url = server.url() + (who === 'bare' ? 'bare.html?sw' : '');
+  const { browser, close } = await launch();
+  try {
+    const page = (await browser.pages())[0] || await browser.newPage();
+    const cdp = await page.createCDPSession();
+    const pageRequests = new Map(), workerRequests = new Map();
+    let conditions = PHONE.network;
+    const workers = await watchWorkers(browser, workerRequests, () => conditions);
+    watchRequests(cdp, pageRequests);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions', PHONE.network);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: PHONE.cpuRate });
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(String(e.message || e)));
+    await page.evaluateOnNewDocument(instrument, spec.sel);
+    const visit = async (what) => {
+      await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 120000 });
+      try {
+        await page.waitForFunction(() => window.__kvBench.readyFrame !== undefined &&
+                                         window.__kvBench.complete !== undefined,
+                                   { timeout: 120000, polling: 100 });
+      } catch (e) {
+        const mark = await page.evaluate(() => window.__kvBench).catch(() => ({}));
+        throw new Error(`${who} (phone, ${what}): the page did not come to rest (${JSON.stringify(mark)}` +
+                        `${errors.length ? '; ' + errors.join('; ') : ''})`);
+      }
+      return page.evaluate(() => {
+        const nav = performance.getEntriesByType('navigation')[0];
+        return { ...window.__kvBench, response: nav ? [nav.responseStart, nav.responseEnd, nav.domInteractive] : [] };
+      });
+    };
+
+    const first = await visit('first visit');
+    // The main window's taking input on the browser's monotonic clock, by
+    // the page's own request's two stamps.
+    const doc = [...pageRequests.values()].find((r) => r.type === 'Document');
+    const inputAt = doc.start + ((first.timeOrigin + first.readyFrame) / 1000 - doc.wallTime);
+    const pageBytes = bytesBy(pageRequests, inputAt), workerBytes = bytesBy(workerRequests, inputAt);
+    const workerRequestsBefore = [...workerRequests.values()].filter((r) => r.start <= inputAt).length;
+
+    // Offline: once the worker is active, with the server stopped and the
+    // network off for the page and its worker.
+    const active = await page.evaluate(() => Promise.race([
+      navigator.serviceWorker.ready.then((r) => !!r.active),
+      new Promise((r) => setTimeout(() => r(false), 120000))]));
+    if (!active) throw new Error(`${who} (phone): no service worker became active`);
+    const workerBytesAll = bytesBy(workerRequests, Infinity);
+    await server.stop();
+    conditions = OFFLINE;
+    let offline;
+    try {
+      await cdp.send('Network.emulateNetworkConditions', OFFLINE);
+      await workers.set(OFFLINE);
+      offline = await visit('offline');
+      offline.controlled = await page.evaluate(() => !!navigator.serviceWorker.controller);
+    } finally {
+      await server.start();
+    }
+    if (!offline.controlled) throw new Error(`${who} (phone): the offline start was not the worker's`);
+    return {
+      firstFrame: first.firstFrame,
+      input: first.readyFrame,
+      bytes: pageBytes + workerBytes,
+      pageBytes,
+      workerBytes,
+      workerRequestsBefore,
+      workerBytesAll,
+      offlineFirstFrame: offline.firstFrame,
+      offlineInput: offline.readyFrame,
+      mark: first,
+      offlineMark: offline,
+      requests: [...pageRequests.values()],
+      workerRequests: [...workerRequests.values()],
+      inputAt,
+      errors,
+    };
+  } finally {
+    await close();
+  }
+}
+
 // ---- figures
 
 function median(values) {
@@ -302,18 +485,32 @@ function median(values) {
   return n % 2 ? v[(n - 1) / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 const fixed = (x, d) => x.toFixed(d);
-function report(name, values, digits, unit = '') {
+function report(name, values, digits, unit = '', goal = '') {
   const v = [...values].sort((a, b) => a - b);
   console.log(`${name}: ${fixed(median(v), digits)}${unit} (rounds ${fixed(v[0], digits)} to ` +
-              `${fixed(v[v.length - 1], digits)}${unit})`);
+              `${fixed(v[v.length - 1], digits)}${unit})${goal ? ` (goal: ${goal})` : ''}`);
 }
 const kB = (b) => (b / 1000).toFixed(1) + ' kB';
 
+// A server that can be stopped and started again on the same port (the same
+// origin, so that the service worker and its cache stay the page's).
+async function restartable(dir) {
+  let server = await serve(dir);
+  const { port } = server;
+  return {
+    url: () => server.url,
+    stop: () => server.close(),
+    start: async () => { server = await serve(dir, { port }); },
+    close: () => server.close(),
+  };
+}
+
 async function main() {
-  const site = await serve(siteDir);
-  const bare = await serve(bareDir);
-  const bases = { game: site.url, bare: bare.url };
+  const site = await restartable(siteDir);
+  const bare = await restartable(bareDir);
+  const servers = { game: site, bare };
   const results = { game: [], bare: [] };
+  const phone = { game: [], bare: [] };
   let version = '';
   try {
     {
@@ -327,7 +524,7 @@ async function main() {
       const order = round % 2 ? ['game', 'bare'] : ['bare', 'game'];
       const got = {};
       for (const who of order) {
-        got[who] = await measure(who, bases[who]);
+        got[who] = await measure(who, servers[who].url());
         results[who].push(got[who]);
       }
       const line = (who) => {
@@ -337,6 +534,27 @@ async function main() {
                `${fixed(r.mainThread, 1)} ms, browser ${fixed(r.browserCpu, 1)} ms)`;
       };
       console.log(`round ${round}: ${line('game')}; ${line('bare')}`);
+    }
+    if (phoneRounds > 0) {
+      console.log(`bench web phone: ${phoneRounds} rounds, processor ${PHONE.cpuRate}x slower, network ` +
+                  `${PHONE.network.downloadThroughput * 8 / 1e6} Mbps down, ` +
+                  `${PHONE.network.uploadThroughput * 8 / 1e3} kbps up, ${PHONE.network.latency} ms latency`);
+    }
+    for (let round = 1; round <= phoneRounds; round++) {
+      const order = round % 2 ? ['game', 'bare'] : ['bare', 'game'];
+      const got = {};
+      for (const who of order) {
+        got[who] = await measurePhone(who, servers[who]);
+        phone[who].push(got[who]);
+      }
+      const line = (who) => {
+        const r = got[who];
+        return `${who} first frame ${fixed(r.firstFrame, 1)} ms, input ${fixed(r.input, 1)} ms, ` +
+               `${kB(r.bytes)} before it (page ${kB(r.pageBytes)}, worker ${kB(r.workerBytes)} in ` +
+               `${r.workerRequestsBefore} requests), offline first frame ${fixed(r.offlineFirstFrame, 1)} ms, ` +
+               `input ${fixed(r.offlineInput, 1)} ms`;
+      };
+      console.log(`phone round ${round}: ${line('game')}; ${line('bare')}`);
     }
   } finally {
     await site.close();
@@ -362,6 +580,32 @@ async function main() {
   report('web idle cpu ratio game/bare', cpuRatios, 2);
   report('web idle browser cpu ratio game/bare', browserRatios, 2);
 
+  if (phoneRounds > 0) {
+    const pg = phone.game, pb = phone.bare;
+    const pr = (key) => pg.map((r, i) => r[key] / pb[i][key]);
+    const pFrame = pr('firstFrame'), pInput = pr('input'), pOffline = pr('offlineFirstFrame');
+    const pOfflineInput = pr('offlineInput');
+    console.log(`phone per-round ratios: first frame ${pFrame.map((x) => fixed(x, 3)).join(' ')}; ` +
+                `input ${pInput.map((x) => fixed(x, 3)).join(' ')}; ` +
+                `offline first frame ${pOffline.map((x) => fixed(x, 3)).join(' ')}; ` +
+                `offline input ${pOfflineInput.map((x) => fixed(x, 3)).join(' ')}`);
+    report('web phone first frame game', pg.map((r) => r.firstFrame), 1, ' ms');
+    report('web phone first frame bare', pb.map((r) => r.firstFrame), 1, ' ms');
+    report('web phone first frame ratio game/bare', pFrame, 2, '', 'at most 1.5');
+    report('web phone input game', pg.map((r) => r.input), 1, ' ms');
+    report('web phone input bare', pb.map((r) => r.input), 1, ' ms');
+    report('web phone input ratio game/bare', pInput, 2);
+    report('web phone bytes before input game', pg.map((r) => r.bytes), 0, '',
+           'at most 350000, gzip as served');
+    report('web phone bytes before input bare', pb.map((r) => r.bytes), 0);
+    report('web phone worker bytes before input game', pg.map((r) => r.workerBytes), 0);
+    report('web phone offline first frame game', pg.map((r) => r.offlineFirstFrame), 1, ' ms');
+    report('web phone offline first frame bare', pb.map((r) => r.offlineFirstFrame), 1, ' ms');
+    report('web phone offline start ratio game/bare', pOffline, 2, '', 'at most 1.5');
+    report('web phone offline input game', pg.map((r) => r.offlineInput), 1, ' ms');
+    report('web phone offline input ratio game/bare', pOfflineInput, 2);
+  }
+
   if (detail) {
     for (const who of ['game', 'bare']) {
       const rs = results[who];
@@ -385,6 +629,10 @@ async function main() {
           console.log(`    timers at rest: ${Object.entries(m.timers).sort((x, y) => y[1] - x[1])
             .map(([k, n]) => `${k} ${n}`).join(', ')}`);
         }
+        if (m.mutations) {
+          console.log(`    changes to the page at rest: ${Object.entries(m.mutations).sort((x, y) => y[1] - x[1])
+            .map(([k, n]) => `${k} ${n}`).join(', ') || 'none'}`);
+        }
         if (m.box) console.log(`    a box was shown: ${JSON.stringify(m.box)}`);
         if (r.errors.length) console.log(`    page errors: ${r.errors.join('; ')}`);
       });
@@ -396,6 +644,36 @@ async function main() {
         const got = q.bytes !== null ? q.bytes : q.data;
         console.log(`    ${String(got).padStart(8)} ${q.status ?? '-'} ${at(q.start)} ${at(q.end)} ms ` +
                     `${q.url.replace(/^http:\/\/[^/]+/, '')}${q.failed ? ' (' + q.failed + ')' : ''}`);
+      }
+    }
+  }
+
+  if (detail && phoneRounds > 0) {
+    for (const who of ['game', 'bare']) {
+      const rs = phone[who];
+      console.log(`detail phone ${who}:`);
+      rs.forEach((r, i) => {
+        for (const [what, m] of [['first visit', r.mark], ['offline', r.offlineMark]]) {
+          console.log(`  round ${i + 1} ${what}: shown ${fixed(m.shown, 1)} ms, first frame ` +
+                      `${fixed(m.firstFrame, 1)} ms, pictures and fonts ${fixed(m.complete, 1)} ms, ` +
+                      `main window ${fixed(m.ready, 1)} ms, input ${fixed(m.readyFrame, 1)} ms; the page's ` +
+                      `answer from ${m.response.slice(0, 2).map((t) => fixed(t, 1)).join(' to ')} ms, ` +
+                      `parsed by ${fixed(m.response[2] ?? NaN, 1)} ms`);
+        }
+        if (r.errors.length) console.log(`    page errors: ${r.errors.join('; ')}`);
+      });
+      const last = rs[rs.length - 1];
+      const t0 = last.requests.length ? last.requests[0].start : 0;
+      const at = (t) => (t === undefined ? '-' : fixed((t - t0) * 1000, 0)).padStart(6);
+      console.log(`  requests of round ${rs.length}'s first visit, input at ${fixed(last.input, 0)} ms ` +
+                  `(bytes, status, start and end from the page's first request):`);
+      for (const [whose, list] of [['page', last.requests], ['worker', last.workerRequests]]) {
+        for (const q of list) {
+          if (q.start > last.inputAt) continue;
+          const got = q.bytes !== null ? q.bytes : q.chunks.reduce((a, [, n]) => a + n, 0);
+          console.log(`    ${whose.padEnd(6)} ${String(got).padStart(8)} ${q.status ?? '-'} ${at(q.start)} ` +
+                      `${at(q.end)} ms ${q.url.replace(/^http:\/\/[^/]+/, '')}${q.failed ? ' (' + q.failed + ')' : ''}`);
+        }
       }
     }
   }

@@ -47,11 +47,4 @@ EMSCRIPTEN_KEEPALIVE int kv_post(int kind, const char* window, const char* contr
   return 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_settled() {
-  if (!session || !session->game) return 0;
-  return session->unwound || session->platform.Settled() ? 1 : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE int kv_ended() { return session && session->platform.Ended() ? 1 : 0; }
-
 }  // extern "C"

@@ -11,8 +11,6 @@ struct TPageSession {
   explicit TPageSession(TWebPlatform& p);
   TWebPlatform& platform;
   std::unique_ptr<TGame> game;
-  // The program has ended and every loop it ran has returned.
-  bool unwound = false;
 };
 
 // The one session, once the program has made it.

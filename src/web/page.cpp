@@ -8,6 +8,9 @@
 EM_JS(void, kv_page_changed, (const char* window, const char* control, int prop, int32_t value, const char* text), {
   kvScreen.changed(UTF8ToString(window), UTF8ToString(control), prop, value, UTF8ToString(text));
 });
+EM_JS(void, kv_page_caption, (const char* window, const char* control, const char* caption, const char* shown, const char* spoken), {
+  kvScreen.caption(UTF8ToString(window), UTF8ToString(control), UTF8ToString(caption), UTF8ToString(shown), UTF8ToString(spoken));
+});
 EM_JS(void, kv_page_shown, (const char* window, int shown), {
   kvScreen.windowShown(UTF8ToString(window), !!shown);
 });
@@ -21,6 +24,7 @@ EM_JS(void, kv_page_close_box, (int id), { kvScreen.closeBox(id); });
 EM_JS(void, kv_page_ended, (), { kvScreen.ended(); });
 EM_JS(void, kv_page_settled, (), { kvScreen.asleep(); });
 EM_JS(void, kv_page_minimise, (), { kvScreen.minimise(); });
+EM_JS(void, kv_page_say, (const char* text), { kvScreen.say(UTF8ToString(text)); });
 EM_JS(void, kv_page_drag, (), { kvScreen.startDrag(); });
 EM_JS(double, kv_page_now, (), { return performance.now(); });
 EM_ASYNC_JS(void, kv_page_sleep, (double ms), {
@@ -39,6 +43,11 @@ void ControlChanged(const TWindow& window, const TControl& control, int prop, in
                     const std::string& text) {
   kv_page_changed(window.Name().c_str(), control.Name().c_str(), prop, value, text.c_str());
 }
+void CaptionChanged(const TWindow& window, const TControl& control, const std::string& caption,
+                    const std::string& shown, const std::string& spoken) {
+  kv_page_caption(window.Name().c_str(), control.Name().c_str(), caption.c_str(), shown.c_str(),
+                  spoken.c_str());
+}
 void WindowShown(const TWindow& window, bool shown) { kv_page_shown(window.Name().c_str(), shown); }
 void WindowModal(const TWindow& window, int depth) { kv_page_modal(window.Name().c_str(), depth); }
 void OpenBox(int id, int kind, const std::string& text, const std::string& title, bool owned) {
@@ -48,6 +57,7 @@ void CloseBox(int id) { kv_page_close_box(id); }
 void Ended() { kv_page_ended(); }
 void Settled() { kv_page_settled(); }
 void Minimise() { kv_page_minimise(); }
+void Say(const std::string& text) { kv_page_say(text.c_str()); }
 void StartWindowDrag() { kv_page_drag(); }
 double Now() { return kv_page_now(); }
 void Sleep(double ms) { kv_page_sleep(ms); }

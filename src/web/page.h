@@ -12,6 +12,10 @@ namespace page {
 // A control's property changed; value is the new one (see TControl).
 void ControlChanged(const TWindow& window, const TControl& control, int prop, int32_t value,
                     const std::string& text);
+// A control's caption changed: the model's, the text it shows (the view's)
+// and its spoken name (empty where a screen reader is not offered it).
+void CaptionChanged(const TWindow& window, const TControl& control, const std::string& caption,
+                    const std::string& shown, const std::string& spoken);
 void WindowShown(const TWindow& window, bool shown);
 // A window shown modally at this depth (1 for the outermost), or no longer.
 void WindowModal(const TWindow& window, int depth);
@@ -22,6 +26,8 @@ void Ended();
 // The ended program has unwound every loop: the test's waiters go on.
 void Settled();
 void Minimise();
+// Tells a screen reader this text now, through the page's live region.
+void Say(const std::string& text);
 void StartWindowDrag();
 double Now();  // the page's clock, milliseconds
 // Suspends the stack until the page posts an event or ms have passed

@@ -41,6 +41,5 @@ void RunPageUntilEnded() {
   TPageSession& session = *PageSession();
   session.platform.RunUntil([] { return false; });
   // Every loop has unwound: the ended game is settled for good.
-  session.unwound = true;
   page::Settled();
 }

@@ -2,53 +2,127 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "core/control.h"
+#include "input/announcements.h"
 #include "input/control_view.h"
 #include "model/registry.h"
-#include "model/spoken_names.h"
 #include "web/page.h"
 #include "web/window_json.h"
 
 // clang-format off
 EM_JS(void, kv_page_build, (const char* json), { kvScreen.build(JSON.parse(UTF8ToString(json))); });
-EM_JS(void, kv_page_named, (const char* window, const char* control, const char* name), {
-  kvScreen.named(UTF8ToString(window), UTF8ToString(control), UTF8ToString(name));
-});
 EM_JS(void, kv_page_remove, (const char* window), { kvScreen.remove(UTF8ToString(window)); });
 // clang-format on
 
-void ShowInPage(const TFormSpec& table, TWindow& window) {
-  kv_page_build(WindowJson(table, window).c_str());
-  window.SetChangeListener([&window, &table](TControl& c, Prop p) {
+namespace {
+
+// A window as the page has it.
+class TPageWindow {
+ public:
+  TPageWindow(const TFormSpec& table, TWindow& window)
+      : table_(table), window_(window), told_(table, window) {
+    for (const TWidgetSpec& row : table.widgets)
+      if (const TControl* c = window.Find(row.name)) rows_.emplace(c, &row);
+    window.SetChangeListener([this](TControl& c, Prop p) { Changed(c, p); });
+    shownListener_ = window.AddVisibilityListener([this](bool on) {
+      if (on) SendHeld();
+      page::WindowShown(window_, on);
+    });
+  }
+  ~TPageWindow() {
+    window_.SetChangeListener(nullptr);
+    window_.RemoveVisibilityListener(shownListener_);
+  }
+  TPageWindow(const TPageWindow&) = delete;
+  TPageWindow& operator=(const TPageWindow&) = delete;
+
+  const TWindow& Window() const { return window_; }
+
+  void SayWhatCameIntoSight() {
+    if (const auto said = told_.Settled()) page::Say(*said);
+  }
+
+  // Each property held back, as it stands now.
+  void SendHeld() {
+    for (const auto& [c, p] : std::exchange(held_, {})) Send(*c, p);
+  }
+
+ private:
+  void Changed(TControl& c, Prop p) {
+    // The announcements follow every change, seen or not: a text that grows
+    // while its window is closed is not news when it opens.
+    if (const auto said = told_.Changed(c, p)) page::Say(*said);
+    if (window_.Visible()) return Send(c, p);
+    const std::pair<const TControl*, Prop> change{&c, p};
+    if (std::find(held_.begin(), held_.end(), change) == held_.end()) held_.push_back(change);
+  }
+
+  void Send(const TControl& c, Prop p) {
+    const auto row = rows_.find(&c);
+    if (row == rows_.end()) return;
     int32_t value = 0;
     std::string text;
     switch (p) {
       case Prop::Visible: value = c.Visible(); break;
       case Prop::Enabled: value = c.Enabled(); break;
-      case Prop::Caption:
-        text = c.Caption();
-        for (const TWidgetSpec& row : table.widgets)
-          if (c.Name() == row.name && OfferedToScreenReaders(table, row))
-            kv_page_named(window.Name().c_str(), c.Name().c_str(),
-                          SpokenName(table, row, text).c_str());
-        break;
+      case Prop::Caption: {
+        // The caption as the model holds it, as it shows and as it is heard.
+        const TControlView view = ViewOf(table_, *row->second, &c);
+        return page::CaptionChanged(window_, c, c.Caption(), view.text, view.spokenName);
+      }
       case Prop::Left: value = c.Left(); break;
       case Prop::Top: value = c.Top(); break;
       case Prop::FontColor:
         // The colour as the view resolves it, with its name for the tests.
-        for (const TWidgetSpec& row : table.widgets)
-          if (c.Name() == row.name) value = static_cast<int32_t>(TextColor(row, c.Color()));
+        value = static_cast<int32_t>(TextColor(*row->second, c.Color()));
         text = ColorName(static_cast<int64_t>(c.Color()));
         break;
       case Prop::Position: value = c.Position(); break;
       case Prop::Value: value = c.Value(); break;
     }
-    page::ControlChanged(window, c, static_cast<int>(p), value, text);
-  });
-  window.AddVisibilityListener([&window](bool on) { page::WindowShown(window, on); });
+    page::ControlChanged(window_, c, static_cast<int>(p), value, text);
+  }
+
+  const TFormSpec& table_;
+  TWindow& window_;
+  TAnnouncements told_;
+  std::unordered_map<const TControl*, const TWidgetSpec*> rows_;
+  std::vector<std::pair<const TControl*, Prop>> held_;  // each once, in the order changed
+  int shownListener_ = 0;
+};
+
+std::vector<std::unique_ptr<TPageWindow>>& InPage() {
+  static std::vector<std::unique_ptr<TPageWindow>> windows;
+  return windows;
+}
+
+}  // namespace
+
+void ShowInPage(const TFormSpec& table, TWindow& window) {
+  RemoveFromPage(window);
+  kv_page_build(WindowJson(table, window).c_str());
+  InPage().push_back(std::make_unique<TPageWindow>(table, window));
 }
 
 void RemoveFromPage(TWindow& window) {
-  window.SetChangeListener(nullptr);
+  auto& windows = InPage();
+  const auto it = std::find_if(windows.begin(), windows.end(),
+                               [&](const auto& w) { return &w->Window() == &window; });
+  if (it == windows.end()) return;
+  windows.erase(it);
   kv_page_remove(window.Name().c_str());
+}
+
+void TellWhatCameIntoSight() {
+  for (const auto& w : InPage()) w->SayWhatCameIntoSight();
+}
+
+void BringPageUpToDate() {
+  for (const auto& w : InPage()) w->SendHeld();
 }

@@ -10,6 +10,7 @@
 #include "core/window_timer.h"
 #include "model/frm_main.h"
 #include "web/page.h"
+#include "web/screen_bridge.h"
 
 TWebPlatform::TWebPlatform(bool virtualTime) : virtual_(virtualTime) {
   if (!virtual_) clock_.nextWake = static_cast<int64_t>(page::Now()) + clock_.period;
@@ -89,24 +90,24 @@ void TWebPlatform::RunUntil(const std::function<bool()>& done) {
       continue;
     }
     if (virtual_) {
-      waiting_ = true;
+      // The event is over: what it brought into sight is told.
+      TellWhatCameIntoSight();
       if (idle_)
         idle_();
       else
         page::Sleep(-1);
-      waiting_ = false;
       continue;
     }
     WakeIfDue();
     if (ended_ || done() || !queue_.empty()) continue;
+    // The events and the wake are over: what they brought into sight is told.
+    TellWhatCameIntoSight();
     int64_t due = clock_.nextWake;
     if (sideTick_) due = std::min(due, nextSide_);
     if (game_)
       for (const auto& [window, timer] : game_->WindowTimers())
         if (window->Visible()) due = std::min(due, NowMs() + timer->Interval());
-    waiting_ = true;
     page::Sleep(static_cast<double>(std::max<int64_t>(due - NowMs(), 0)));
-    waiting_ = false;
   }
   wakeTime_ = wakeTime;
 }
@@ -158,7 +159,11 @@ void TWebPlatform::Deliver(const TPageEvent& e) {
         page::ControlChanged(*e.window, *e.control, static_cast<int>(Prop::Value),
                              e.control->Value(), {});
         break;
-      case TPageEvent::Kind::Focus: refusal = door.Focus(*e.control); break;
+      case TPageEvent::Kind::Focus:
+        refusal = door.Focus(*e.control, e.flag ? FocusBy::Window : FocusBy::Player);
+        // The focus a window gives itself where it cannot be is nobody's doing.
+        if (e.flag) refusal = Refusal::None;
+        break;
       case TPageEvent::Kind::Close: refusal = door.Close(*e.window); break;
       default: break;
     }
@@ -218,6 +223,8 @@ void TWebPlatform::Terminate() {
   ended_ = true;
   page::Ended();
 }
+
+void TWebPlatform::Say(const std::string& text) { page::Say(text); }
 
 void TWebPlatform::Minimise() { page::Minimise(); }
 

@@ -42,7 +42,7 @@ struct TPageEvent {
   TWindow* window = nullptr;
   TControl* control = nullptr;
   int number = 0;     // the mouse button, the key, the box answered, the ms to wait
-  bool flag = false;  // key down; the answer Yes
+  bool flag = false;  // key down; the answer Yes; the focus the window gave itself
   std::string text;   // typed text
 };
 
@@ -76,6 +76,7 @@ class TWebPlatform : public IPlatform {
   ISaveStore& Saves() override { return *saves_; }
   void ModalRefused(const std::string& why) override;
   bool BoxShown(const std::string& text) const override;
+  void Say(const std::string& text) override;
 
   // The game the events go to, once it exists; its guard shows the error
   // box of a handler that threw.
@@ -102,8 +103,6 @@ class TWebPlatform : public IPlatform {
   bool LoopsOpen() const { return !boxes_.empty() || !modals_.empty(); }
 
   void Post(TPageEvent event);
-  // Nothing queued, and the innermost loop waits for the player.
-  bool Settled() const { return queue_.empty() && waiting_; }
   // What the front door refused since the last call (the driver's words).
   std::vector<std::string> TakeRefusals();
 
@@ -125,7 +124,6 @@ class TWebPlatform : public IPlatform {
   int nextBoxId_ = 1;
   bool ended_ = false;
   bool closeBoxesAtOnce_ = false;
-  bool waiting_ = false;
   // The clock list's wakes; its time is the page's clock on real time.
   TVirtualClock clock_;
   int64_t wakeTime_ = -1;  // on real time, the time of the wake running, if any

@@ -74,13 +74,15 @@ void Row(std::string& out, const TFormSpec& table, const TWidgetSpec& w, const T
   j.Text("labelledBy", w.labelledBy);
   j.Flag("decoration", w.decoration);
   j.Flag("figure", w.figure);
-  j.Flag("announced", w.announced);
-  // The game's view of the control, resolved: the page draws it as it says.
+  // The game's view of the control, resolved: the page draws it as it says
+  // (the text its caption shows, line breaks resolved). What is announced
+  // the page is told as it happens (web/screen_bridge.h).
   const TControlView view = ViewOf(table, w, c);
   j.Text("text", view.text);
   j.Number("rgb", view.color);
   j.Flag("focusable", view.takesFocus);
   j.Text("press", PressWayName(view.press));
+  j.Flag("showsOnMove", view.showsOnMove);
   j.Text("role", SpokenRoleName(view.role));
   j.Text("cursor", CursorName(view.cursor));
   if (c) {

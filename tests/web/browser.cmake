@@ -107,3 +107,10 @@ set_tests_properties(web.offline PROPERTIES
 web_node_test(web.same_view same_view_test.js ${KVARNUS_WEB_TEST_DIR}
               $<TARGET_FILE:kvarnus-driver-views> ${PROJECT_SOURCE_DIR}/tests/ui/same_state_test.cpp)
 set_tests_properties(web.same_view PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "${web_test_env}")
+
+# What a screen reader is told on the page is what the game says, in the
+# page's live region; a hidden window sends the page nothing until it shows,
+# and then shows what the game has; the focus a window gives itself shows
+# nothing. The page's test build, about 5 seconds.
+web_node_test(web.told told_test.js ${KVARNUS_WEB_TEST_DIR})
+set_tests_properties(web.told PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "${web_test_env}")

@@ -10,6 +10,7 @@
 #include "web/exports.h"
 #include "web/page.h"
 #include "web/page_start.h"
+#include "web/screen_bridge.h"
 #include "web/web_platform.h"
 #include "web_test/fed_commands.h"
 #include "web_test/page_dom.h"
@@ -139,6 +140,9 @@ TReading TPageSide::TopModal() {
 }
 
 std::optional<std::string> TPageSide::Shown(const std::string& path) {
+  // A hidden window's elements are what its showing would send: every
+  // control is read where the page has it, shown or not.
+  BringPageUpToDate();
   // "-": nothing of it; "=VALUE"; "\"TEXT" unquoted; "!WHY" where it is missing
   const std::string shown = page_dom::Call("shown", path);
   if (shown.empty() || shown[0] == '-') return std::nullopt;

@@ -10,6 +10,7 @@
 #include "scenario/script_text.h"
 #include "sim/views_json.h"
 #include "web/exports.h"
+#include "web/screen_bridge.h"
 #include "web_test/test_play.h"
 
 namespace {
@@ -60,9 +61,12 @@ EMSCRIPTEN_KEEPALIVE const char* kv_test_modal() {
 }
 
 // Every control's view of every window as the game holds it
-// (sim/views_json.h), or "{}" before the game runs.
+// (sim/views_json.h), or "{}" before the game runs. The page is brought up
+// to date with it: what a hidden window holds back is on its elements, to
+// be read beside this.
 EMSCRIPTEN_KEEPALIVE const char* kv_test_views() {
   TGame* game = RunningGame();
+  BringPageUpToDate();
   answer = game ? ViewsJson(*game) : "{}";
   return answer.c_str();
 }

@@ -2,10 +2,6 @@
 // properties as the model has it.
 'use strict';
 
-function shownCaption(caption) {
-  return caption.replace(/\r\n/g, '\n');
-}
-
 function makeControl(win, row, parentEl) {
   let el;
   switch (row.kind) {
@@ -112,7 +108,7 @@ function makeControl(win, row, parentEl) {
   const control = { el, named, row, focusable, fontcolor: row.fontcolor || 'windowtext',
                     spokenName: row.spoken || '' };
   win.controls.set(row.name, control);
-  applyCaption(win, control, row.caption || '');
+  applyCaption(control, row.caption || '', row.text || '');
   applyVisible(control, !row.hidden);
   applyEnabled(control, !row.disabled);
   applyColour(control, control.fontcolor, row.rgb);
@@ -138,25 +134,24 @@ function applyName(control) {
   if (row.description) control.named.setAttribute('aria-description', row.description);
 }
 
-kvScreen.named = function (winName, ctlName, name) {
+// A caption as the model holds it (data-caption), the text the game's view
+// shows for it and the name a screen reader hears with it.
+kvScreen.caption = function (winName, ctlName, caption, text, spoken) {
   const win = kvScreen.windows.get(winName);
   const control = win && win.controls.get(ctlName);
   if (!control) return;
-  control.spokenName = name;
-  applyName(control);
+  control.spokenName = spoken;
+  applyCaption(control, caption, text);
 };
 
-function applyCaption(win, control, caption) {
+function applyCaption(control, caption, text) {
   const el = control.el;
   el.dataset.caption = caption;
-  const text = shownCaption(caption);
   const k = control.row.kind;
   if (k === 'label' || k === 'mark') el.textContent = text;
   else if (k === 'panel') el.querySelector('.kv-text').textContent = text;
   else if (k === 'button' || k === 'picturebutton') showMnemonic(el.querySelector('.kv-text'), text);
   applyName(control);
-  if (control.row.announced && control.built && text && !el.hidden)
-    announce(control.spokenName || text.trim());
 }
 
 // A button's "&O" shows as an underlined O, and "&&" as one "&".

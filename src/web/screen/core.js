@@ -11,7 +11,7 @@
 // TPageEvent::Kind
 const EV = { mouseDown: 0, click: 1, move: 2, moveWindow: 3, key: 4, type: 5, focus: 6,
              close: 7, answer: 8, tap: 10 };
-// Prop
+// Prop (a caption comes with its text and name: kvScreen.caption)
 const PROP = ['visible', 'enabled', 'caption', 'left', 'top', 'fontcolor', 'position', 'value'];
 const BOX_KINDS = ['plain', 'warning', 'question', 'error'];
 
@@ -19,7 +19,7 @@ const kvScreen = {
   wakeUp: null,
   windows: new Map(),   // name -> {el, client, table, controls: Map(name -> {el, row})}
   pictures: {},
-  programmaticFocus: 0,
+  focusByWindow: 0,  // within the focus a window gives itself (FocusBy::Window)
   ready: false,  // the program has loaded and takes calls
   topZ: 10,
 };

@@ -8,10 +8,11 @@ function firstFocusable(win) {
   return list[0];
 }
 
+// The focus a window gives itself as it opens or closes, reported as such
+// (onFocusIn): the game's front door says what it shows.
 function focusQuietly(el) {
-  // The focus a window gives itself shows nothing: only the player's does.
-  kvScreen.programmaticFocus++;
-  try { el.focus({ preventScroll: true }); } finally { kvScreen.programmaticFocus--; }
+  kvScreen.focusByWindow++;
+  try { el.focus({ preventScroll: true }); } finally { kvScreen.focusByWindow--; }
 }
 
 // A box or a window shown modally takes the focus when it opens, whoever

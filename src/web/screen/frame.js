@@ -51,8 +51,14 @@ kvScreen.ended = function () {
   screen.querySelector('button').focus();
 };
 
-function announce(text) {
+// What the game tells a screen reader as it happens (the platform's Say),
+// each text a line of its own in the page's live region: two said in one
+// turn are both heard, and the same text said again is heard again. The
+// last few stay; older lines go, which a screen reader does not read.
+const SAID_KEPT = 4;
+
+kvScreen.say = function (text) {
   const region = document.getElementById('kv-announce');
-  region.textContent = '';
-  setTimeout(() => { region.textContent = text; }, 50);
-}
+  $('p', '', region).textContent = text;
+  while (region.childElementCount > SAID_KEPT) region.firstElementChild.remove();
+};

@@ -104,13 +104,14 @@ function onKey(e) {
   post(EV.key, w, c ? c.ctl : '', key, down, '');
 }
 
+// The player's focus (Tab, a screen reader's, a click) or the one a window
+// gives itself (focusQuietly), as the desktop's focus reason tells them.
 function onFocusIn(e) {
-  if (kvScreen.programmaticFocus) return;
   const c = controlOf(e.target);
   if (!c) return;
   const control = kvScreen.windows.get(c.win).controls.get(c.ctl);
   if (!control.focusable && control.row.kind !== 'spinedit') return;
-  post(EV.focus, c.win, c.ctl, 0, false, '');
+  post(EV.focus, c.win, c.ctl, 0, kvScreen.focusByWindow > 0, '');
 }
 
 function commitSpin(c) {

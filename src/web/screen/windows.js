@@ -65,7 +65,6 @@ kvScreen.changed = function (winName, ctlName, prop, value, text) {
   switch (PROP[prop]) {
     case 'visible': applyVisible(control, !!value); break;
     case 'enabled': applyEnabled(control, !!value); break;
-    case 'caption': applyCaption(win, control, text); break;
     case 'left': control.el.style.left = value + 'px'; break;
     case 'top': control.el.style.top = value + 'px'; break;
     case 'fontcolor': applyColour(control, text, value); break;

@@ -95,6 +95,13 @@ BACK = {"Модем 56К"}
 SYSTEM = ("Windows 95", "Оперционные системы", 100)
 ANTIVIRUS = ("Антивирус касперского", "Антивирусы", 1000)
 SCAN_SECONDS = 100  # a step of the scan's bar a second
+# The mood's gauge stops at 100, and a jump is told where the gauge moves by
+# two points or more: from near the top the disco's ten points and the
+# date's twenty would move it by less, or not at all, and nothing would be
+# told. From this mood down (it falls a point a second) every outcome of
+# the disco and the date is told: the ten points and the thugs' ten back,
+# the good date's twenty, the bad one's fifty down.
+MOOD_JUMPS_TOLD = 88
 CHAT_LINE_SECONDS = 5  # the chat's next line comes within this
 OUT_OF_STOCK = "Aids"
 # What loses the game at once: 35000 against at most 12000 in cash.
@@ -131,9 +138,10 @@ class Speech:
     def mark(self):
         return len(self.read())
 
-    def wait(self, what, test, since, timeout=SAY_TIMEOUT):
+    def wait(self, what, test, since, timeout=SAY_TIMEOUT, required=True):
         """The first utterance from index `since` on for which test gives a
-        truth; fails when none comes within the timeout."""
+        truth; fails when none comes within the timeout (or, not required,
+        gives None)."""
         deadline = time.monotonic() + timeout
         polls = 0
         while True:
@@ -146,6 +154,8 @@ class Speech:
                 if found:
                     return i, found
             if time.monotonic() > deadline:
+                if not required:
+                    return None
                 fail(f"not heard within {timeout:.0f} s: {what}", since)
             check_running()
             time.sleep(0.05)
@@ -695,7 +705,9 @@ def scan_result(scan):
         if mood < 40:
             disco()
         else:
-            speech.wait("the next utterance", lambda t: True, asked + 1, timeout=SAY_TIMEOUT)
+            # Paced by what is said meanwhile (Orca reads the scan's bar now
+            # and then); a quiet spell is no fault: F2 asks again.
+            speech.wait("the next utterance", lambda t: True, asked + 1, required=False)
     step("the scan's result, as it appears", since)
 
 
@@ -734,16 +746,20 @@ def answer_boxes_until(key_name, what, since):
     it. Gives the index and match of `what`."""
     global boxes_closed
     pattern, button = phrase(what), phrase("box button")
-    found, answered = None, since - 1
+    # What the boxes lead to comes once the first is answered: a `what` said
+    # before it is an earlier step's (the thugs' ten points told late, as
+    # the next step began), and the key may not have opened the box yet.
+    found, answered, first = None, since - 1, None
     deadline = time.monotonic() + 3 * SAY_TIMEOUT
     while found is None or message_box_open():
         said = speech.read()
         for i in range(since, len(said)):
-            if found is None and pattern.fullmatch(said[i]):
-                found = i, pattern.fullmatch(said[i])
             if i > answered and button.fullmatch(said[i]):
                 answered = i
+                first = i if first is None else first
                 key("Return")
+            elif found is None and first is not None and pattern.fullmatch(said[i]):
+                found = i, pattern.fullmatch(said[i])
         if time.monotonic() > deadline:
             fail(f"after {key_name}: {described(what)} not heard, or a box left open", since)
         time.sleep(0.05)
@@ -769,14 +785,33 @@ def disco(f2=False):
     step(f"the disco: mood {m['mood']} told", opened)
 
 
+def mood_down_to(limit):
+    """F2, each time once the last one has been heard, until the mood heard
+    is at most `limit` (it falls a point a second); gives the index where
+    the first F2 was pressed."""
+    first = None
+    deadline = time.monotonic() + 101 - limit + 2 * SAY_TIMEOUT
+    while True:
+        _, mood, since = status()
+        first = since if first is None else first
+        if mood <= limit:
+            return first
+        if time.monotonic() > deadline:
+            fail(f"the mood heard by F2 did not fall to {limit}", since)
+
+
 def leisure():
     """The disco with F2 inside its box, and the date: the mood's jump is
     said once the boxes are answered. The date may go badly (2000 and 50
     points of mood gone); the cash and the mood are made full first where
-    that would end the game."""
+    that would end the game, and the mood then let fall until the gauge can
+    show each jump."""
     cash, mood, _ = status()
     if cash - 200 - 2000 < -1000 + 100 or mood - 50 < 20:
         new_game()
+    since = mood_down_to(MOOD_JUMPS_TOLD)
+    print(f"== F2 until the mood is down to {MOOD_JUMPS_TOLD}: {len(transcript(since))} utterances"
+          f" ({time.monotonic() - started:.0f} s)")
     disco(f2=True)
 
     since = speech.mark()

@@ -5,7 +5,8 @@
 
 src/web/index.html with the fonts' faces, the web screen's style and its
 script in it, and, where its marker line stands, the pictures' list and the
-splash's window (as SPLASH_TOOL, kvarnus-web-splash, prints it): no other
+splash's window and every window's size (as SPLASH_TOOL, kvarnus-web-splash,
+prints them): no other
 request stands between the page and its first frame, the splash, drawn before
 the program has loaded, and the size of the program (PROGRAM, kvarnus.wasm),
 by which the splash shows its download. The test build's page has no splash (its program
@@ -19,8 +20,9 @@ import subprocess
 import sys
 
 splash_tool, src, pictures, fonts_css, test_script, out, test_out, program = sys.argv[1:]
-splash = subprocess.run([splash_tool], check=True, capture_output=True, text=True).stdout.strip()
-json.loads(splash)  # a broken table fails the build, not the page
+splash, sizes = subprocess.run([splash_tool], check=True, capture_output=True,
+                               text=True).stdout.strip().split("\n")
+json.loads(splash), json.loads(sizes)  # a broken table fails the build, not the page
 with open(pictures, encoding="utf-8") as f:
     listed = json.dumps(json.load(f), separators=(",", ":")).replace("<", "\\u003c")
 with open(f"{src}/index.html", encoding="utf-8") as f:
@@ -54,6 +56,7 @@ parts = {
     SPLASH_MARKER:
         f'<script type="application/json" id="kv-pictures">{listed}</script>\n'
         f'<script type="application/json" id="kv-splash-table">{splash}</script>\n'
+        f'<script type="application/json" id="kv-window-sizes">{sizes}</script>\n'
         f'<script type="application/json" id="kv-program">{{"bytes":{os.path.getsize(program)}}}</script>',
 }
 for marker in parts:

@@ -32,11 +32,17 @@ var Module = {
 };
 
 // The splash as the site was built with it, drawn while the program loads;
-// the program builds it anew from the same table when it starts.
+// the program builds it anew from the same table when it starts. The desktop
+// is as large as the largest window from the start, so the splash is drawn
+// at the scale the game keeps, its pictures fetched once.
 function drawSplashEarly() {
   const table = document.getElementById('kv-splash-table');
   if (!table) return;
-  try { kvScreen.build(JSON.parse(table.textContent)); } catch (e) { console.warn(e); }
+  try {
+    for (const size of JSON.parse(document.getElementById('kv-window-sizes').textContent))
+      growStage(size);
+    kvScreen.build(JSON.parse(table.textContent));
+  } catch (e) { console.warn(e); }
 }
 
 // The pictures' list and the splash come with the page (scripts/web.sh

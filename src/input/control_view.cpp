@@ -88,6 +88,7 @@ TControlView ViewOf(const TFormSpec& table, const TWidgetSpec& row, const TContr
   v.shown = c ? c->Visible() : row.visible;
   v.enabled = c ? c->Enabled() : row.enabled;
   v.press = PressOf(row.kind, c);
+  v.showsOnMove = c && c->OnMouseMove != nullptr;
   v.takesFocus = TakesFocus(row, c);
   v.spoken = OfferedToScreenReaders(table, row);
   if (v.spoken) {

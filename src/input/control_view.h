@@ -31,6 +31,10 @@ struct TControlView {
   bool enabled = true;             // likewise
   bool takesFocus = false;
   PressWay press = PressWay::None;
+  // The pointer resting on it changes what the window shows (a shop's item
+  // and its price, a part of My Computer and its description; a hint on the
+  // status bar aside): a first tap on it shows that (TFrontDoor::Tap).
+  bool showsOnMove = false;
   bool spoken = false;  // offered to a screen reader at all
   std::string spokenName;
   std::string description;  // what is heard besides the name; empty for nothing

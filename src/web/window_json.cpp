@@ -82,6 +82,7 @@ void Row(std::string& out, const TFormSpec& table, const TWidgetSpec& w, const T
   j.Number("rgb", view.color);
   j.Flag("focusable", view.takesFocus);
   j.Text("press", PressWayName(view.press));
+  j.Flag("showsOnMove", view.showsOnMove);
   j.Text("role", SpokenRoleName(view.role));
   j.Text("cursor", CursorName(view.cursor));
   if (c) {

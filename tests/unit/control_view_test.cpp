@@ -30,6 +30,7 @@ const TFormSpec& Window() {
                .handCursor = true},
               {.name = "Icon", .kind = WidgetKind::Label, .caption = "Мой\r\nкомпьютер"},
               {.name = "Face", .kind = WidgetKind::Picture, .hint = "Лицо", .picture = "face"},
+              {.name = "Disk", .kind = WidgetKind::Picture, .hint = "Диск", .picture = "disk"},
               {.name = "Logo", .kind = WidgetKind::Picture, .picture = "logo", .decoration = true},
               {.name = "Close",
                .kind = WidgetKind::Mark,
@@ -69,6 +70,11 @@ struct TBound {
       window.Control(name).OnClick = [] {};
     // The title drags the window on a mouse button going down; it takes no click.
     window.Control("Title").OnMouseDown = [](MouseButton) {};
+    // A part shows what it is while the pointer rests on it, and takes no click;
+    // a shop's item shows its price so, and a click buys it.
+    window.Control("Disk").OnMouseMove = [] {};
+    window.Control("Glyph").OnMouseMove = [] {};
+    window.Control("Group").OnMouseMove = [] {};
     window.SetVisible(true);
   }
   TControlView View(std::string_view name) const {
@@ -84,21 +90,25 @@ TEST(ControlView, EachSortOfControlIsPressedFocusedAndSpokenOfAsItIs) {
     bool takesFocus;
     SpokenRole role;
     bool spoken;
+    bool showsOnMove;
   };
   const Case cases[] = {
-      {"Ok", PressWay::Button, true, SpokenRole::Button, true},
-      {"Glyph", PressWay::Button, true, SpokenRole::Button, true},
+      {"Ok", PressWay::Button, true, SpokenRole::Button, true, false},
+      {"Glyph", PressWay::Button, true, SpokenRole::Button, true, true},
       // Underlined text to click is a link; other text to click is a button.
-      {"Link", PressWay::Link, true, SpokenRole::Link, true},
-      {"Icon", PressWay::Link, true, SpokenRole::Button, true},
-      {"Face", PressWay::Picture, true, SpokenRole::Button, true},
-      {"Logo", PressWay::None, false, SpokenRole::Picture, false},
-      {"Close", PressWay::Link, true, SpokenRole::Button, true},
+      {"Link", PressWay::Link, true, SpokenRole::Link, true, false},
+      {"Icon", PressWay::Link, true, SpokenRole::Button, true, false},
+      // A hint for the status bar is no move of the game's.
+      {"Face", PressWay::Picture, true, SpokenRole::Button, true, false},
+      // A move handler alone shows on a move, and makes no press.
+      {"Disk", PressWay::None, false, SpokenRole::Picture, true, true},
+      {"Logo", PressWay::None, false, SpokenRole::Picture, false, false},
+      {"Close", PressWay::Link, true, SpokenRole::Button, true, false},
       // A mouse-down handler alone makes no press and takes no focus.
-      {"Title", PressWay::None, false, SpokenRole::Text, true},
-      {"Percent", PressWay::None, true, SpokenRole::Entry, true},
-      {"Mood", PressWay::None, false, SpokenRole::ProgressBar, true},
-      {"Group", PressWay::None, false, SpokenRole::Pane, true},
+      {"Title", PressWay::None, false, SpokenRole::Text, true, false},
+      {"Percent", PressWay::None, true, SpokenRole::Entry, true, false},
+      {"Mood", PressWay::None, false, SpokenRole::ProgressBar, true, false},
+      {"Group", PressWay::None, false, SpokenRole::Pane, true, true},
   };
   const TBound bound;
   for (const Case& c : cases) {
@@ -108,6 +118,7 @@ TEST(ControlView, EachSortOfControlIsPressedFocusedAndSpokenOfAsItIs) {
     EXPECT_EQ(v.takesFocus, c.takesFocus);
     EXPECT_EQ(v.role, c.role);
     EXPECT_EQ(v.spoken, c.spoken);
+    EXPECT_EQ(v.showsOnMove, c.showsOnMove);
   }
 }
 

@@ -26,6 +26,7 @@ void View(std::string& out, WidgetKind kind, const TControlView& v) {
   flag("enabled", v.enabled);
   flag("takesFocus", v.takesFocus);
   text("press", PressWayName(v.press));
+  flag("showsOnMove", v.showsOnMove);
   text("role", SpokenRoleName(v.role));
   flag("spoken", v.spoken);
   text("spokenName", v.spokenName);

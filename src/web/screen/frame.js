@@ -3,15 +3,22 @@
 // what a screen reader is told.
 'use strict';
 
+// down: the mouse's button going down, or where a finger came down and its
+// touch's id (screen/touch.js moves the window after that finger).
 function dragWindow(el, down) {
   const startX = down.clientX, startY = down.clientY;
   const left = el.offsetLeft, top = el.offsetTop;
-  // The pointer moves in the screen's pixels, the window in the desktop's.
-  const move = (e) => {
+  // The pointer moves in the screen's pixels, the window in the desktop's,
+  // and the window stays on the desktop, the whole of it where it fits.
+  const place = (x, y) => {
     const scale = kvScreen.scale || 1;
-    el.style.left = Math.round(left + (e.clientX - startX) / scale) + 'px';
-    el.style.top = Math.max(0, Math.round(top + (e.clientY - startY) / scale)) + 'px';
+    const desk = document.getElementById('kv-desktop');
+    const within = (v, room) => Math.max(0, Math.min(v, room));
+    el.style.left = within(Math.round(left + (x - startX) / scale), desk.clientWidth - el.offsetWidth) + 'px';
+    el.style.top = within(Math.round(top + (y - startY) / scale), desk.clientHeight - el.offsetHeight) + 'px';
   };
+  if (down.touch !== undefined) return followFinger(down.touch, place);
+  const move = (e) => place(e.clientX, e.clientY);
   const up = () => {
     document.removeEventListener('mousemove', move, true);
     document.removeEventListener('mouseup', up, true);
@@ -20,10 +27,13 @@ function dragWindow(el, down) {
   document.addEventListener('mouseup', up, true);
 }
 
+// The game asks for the drag while the button is down on the main window's
+// title strip; a press that is up again by then (a tap) drags nothing.
 kvScreen.startDrag = function () {
   const win = kvScreen.windows.get('frmMain');
   if (win && kvScreen.lastDown) dragWindow(win.el, kvScreen.lastDown);
 };
+document.addEventListener('mouseup', () => { kvScreen.lastDown = null; }, true);
 
 // A page cannot minimise itself: the window folds into a button on the
 // page's task bar, which unfolds it.

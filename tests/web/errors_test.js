@@ -5,7 +5,7 @@
 // error at that line too: the page's front door refuses what the driver's
 // refuses, and the player refuses what the driver refuses before an event.
 //
-// Skipped (77) without a built page or chromium, except under CI=true.
+// Skipped (77) without a built page or the browser, except under CI=true.
 'use strict';
 
 const fs = require('fs');

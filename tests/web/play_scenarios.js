@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // play_scenarios.js TEST_SITE_DIR FILE...: plays each scenario file through
-// the page's test build (TEST_SITE_DIR/index.html, build/web-test) in headless chromium, as
+// the page's test build (TEST_SITE_DIR/index.html, build/web-test) in a headless browser, as
 // build/bin/kvarnus-sim plays it against the game: a fresh page per file,
 // whose program interprets the file (lib/player.js), every event a real DOM
 // event on its control's element, every expect on a control checked on the
@@ -9,7 +9,7 @@
 // "N passed, M failed") and exits as it does: 0, 1 when an expect failed, 2
 // when a file could not be run.
 //
-// Settings: KVARNUS_CHROMIUM (the browser; else chromium on PATH),
+// Settings: KVARNUS_BROWSER (chromium, the default, or firefox; lib/browser.js),
 // KVARNUS_WEB_TEST_MODULES (where puppeteer-core is installed; else
 // BUILD_WEB_DIR/../web-tests), KVARNUS_WEB_FILE_SECONDS (how long one
 // file may take before the page counts as hung; 600), KVARNUS_WEB_JOBS
@@ -19,7 +19,7 @@
 const fs = require('fs');
 const path = require('path');
 const deps = require('./lib/deps');
-const { serve, launch } = require('./lib/browser');
+const { serve, keepFocus, launch } = require('./lib/browser');
 const { ScriptError, playInPage, readScenario, shortened } = require('./lib/player');
 
 function setting(name, fallback, min, max) {
@@ -51,7 +51,7 @@ async function playFile(state, name, out, err) {
   // Every page keeps the focus, as a player's page does: with two pages in
   // one browser, the one coming back to the front would otherwise be sent a
   // focusin for its focused control, a move of the focus the file never made.
-  await page.emulateFocusedPage(true);
+  await keepFocus(page);
   const consoleLines = [];
   page.on('console', (m) => consoleLines.push(`[${m.type()}] ${m.text()}`));
   try {

@@ -13,7 +13,7 @@
 // - the game's view in the page is the driver's, property by property.
 //
 // A difference names the control and the property. Skipped (77) without a
-// built page or chromium, except under CI=true.
+// built page or the browser, except under CI=true.
 'use strict';
 
 const { execFileSync } = require('child_process');

@@ -5,7 +5,7 @@
 // expect lines as the driver: a page that skipped or lost checks would
 // otherwise pass with fewer.
 //
-// Without a built page or without chromium the test is skipped (exit 77),
+// Without a built page or without the browser the test is skipped (exit 77),
 // except under CI=true, where either is a failure.
 'use strict';
 

@@ -14,14 +14,14 @@
 // the same fields the page's lines set. Loading also sets the mood to the
 // saved 101, so the mood gauge shows 100% on both for the second after it.
 //
-// Skipped (77) without the built page, chromium, Xvfb, xdotool, ImageMagick's
+// Skipped (77) without the built page, the browser, Xvfb, xdotool, ImageMagick's
 // import or the desktop game, except under CI=true.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
 const deps = require('./lib/deps');
-const { serve, launch, missingBrowser, unavailable } = require('./lib/browser');
+const { serve, keepFocus, launch, missingBrowser, unavailable } = require('./lib/browser');
 const { Session } = require('./lib/player');
 const png = require('./lib/png');
 const { compareRegions, sideBySide, RADIUS, COLOUR_LIMIT, FRAME, MIN_PIXELS, SHARE_LIMIT } =
@@ -173,7 +173,7 @@ async function webPictures(webDir) {
   const shots = {};
   try {
     const page = await browser.newPage();
-    await page.emulateFocusedPage(true);
+    await keepFocus(page);
     await page.goto(server.url + 'index.html', { waitUntil: 'load', timeout: 60000 });
     await page.waitForFunction(() => !!(window.kvarnus && window.kvarnus.test),
                                { timeout: 60000, polling: 50 });

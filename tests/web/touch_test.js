@@ -390,7 +390,7 @@ async function main() {
   if (shots) fs.mkdirSync(shots, { recursive: true });
   const puppeteer = deps.puppeteer(testDir);
   const server = await serve(testDir);
-  const browser = await launch(puppeteer, { width: 390, height: 844 });
+  const browser = await launch(puppeteer, { width: 390, height: 844, touch: true });
   try {
     const page = await browser.newPage();
     const errors = [];

@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // offline_test.js BUILD_WEB_DIR: the test web.offline. The players' page,
-// served from a copy of the site, in headless chromium:
+// served from a copy of the site, in a headless browser (lib/browser.js):
 //
 // - on a slow link the splash is there at the page's first parse, with the
 //   program's download beside it, which counts up and goes once the program
@@ -16,7 +16,7 @@
 //   the tab has closed, takes the new version, drops the old cache and finds
 //   the save as it was.
 //
-// Skipped (77) without a built page or chromium, except under CI=true.
+// Skipped (77) without a built page or the browser, except under CI=true.
 'use strict';
 
 const fs = require('fs');
@@ -93,9 +93,10 @@ async function tunePlays(page) {
   return false;
 }
 
-// The first visit, on a slow link: what the page holds when it is first
+// The first visit, on a slow link (64 KB/s, answers 40 ms late: the server's
+// own, the same in every browser): what the page holds when it is first
 // parsed, and the download's figures as they come.
-async function firstVisit(browser, url) {
+async function firstVisit(browser, server, url) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(() => {
     window.kvSeen = { parsed: null, figures: [] };
@@ -109,10 +110,10 @@ async function firstVisit(browser, url) {
         .observe(note, { attributes: true, attributeFilter: ['aria-valuenow'] });
     });
   });
-  await page.emulateNetworkConditions({ download: 64 * 1024, upload: 64 * 1024, latency: 40 });
+  server.slow({ bytesPerSecond: 64 * 1024, latencyMs: 40 });
   await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 120000 });
   const ok = await started(page);
-  await page.emulateNetworkConditions(null);
+  server.slow(null);
   const seen = await page.evaluate(() => ({ ...window.kvSeen, gone: !document.getElementById('kv-download') }));
   check(ok, 'the game starts over a slow link');
   check(seen.parsed?.splash && /^Загрузка игры/.test(seen.parsed.download || ''),
@@ -143,7 +144,7 @@ async function main() {
   const url = server.url + 'index.html';
   const browser = await launch(puppeteer);
   try {
-    let page = await firstVisit(browser, url);
+    let page = await firstVisit(browser, server, url);
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
 

@@ -3,6 +3,7 @@
 // to a client that accepts gzip (compressed once, at level 9, and kept);
 // pictures, fonts and the tune, compressed already, go as they are, with
 // byte ranges for the media element. Nothing outside the folder is served.
+// A server can be made a slow link (server.slow), in any browser alike.
 'use strict';
 
 const fs = require('fs');
@@ -45,12 +46,82 @@ function byteRange(header, size) {
   return start <= end && start < size ? { start, end } : null;
 }
 
-// serve(root, {port}): resolves to {url, port, close}. A port given serves
-// the same origin again (a site that was offline comes back).
+// A link of `bytesPerSecond` that every response shares, each answered
+// `latencyMs` late; off (null), bytes go as fast as they can, those held
+// back included.
+class Link {
+  constructor() {
+    this.set(null);
+  }
+
+  set(speed) {
+    this.speed = speed;
+    this.free = 0;  // when the link has sent what it was given
+    for (const wake of this.waiting || []) wake();
+    this.waiting = new Set();
+  }
+
+  // Resolves when `ms` have passed, or at once once the link is no longer slow.
+  pause(ms) {
+    if (!this.speed || ms <= 0) return Promise.resolve();
+    return new Promise((resolve) => {
+      const wake = () => {
+        clearTimeout(timer);
+        this.waiting.delete(wake);
+        resolve();
+      };
+      const timer = setTimeout(wake, ms);
+      this.waiting.add(wake);
+    });
+  }
+
+  answer() {
+    return this.pause(this.speed ? this.speed.latencyMs : 0);
+  }
+
+  // Sends `body` (a Buffer or a readable stream) at the link's speed, a
+  // few milliseconds' worth at a time.
+  async send(res, body) {
+    if (!this.speed) {
+      if (Buffer.isBuffer(body)) res.end(body);
+      else body.pipe(res);
+      return;
+    }
+    const chunks = Buffer.isBuffer(body) ? [body] : body;
+    try {
+      for await (const chunk of chunks) {
+        for (let at = 0; at < chunk.length;) {
+          const piece = this.speed ? Math.max(512, Math.round(this.speed.bytesPerSecond / 50)) : chunk.length;
+          const part = chunk.subarray(at, at + piece);
+          at += part.length;
+          if (this.speed) {
+            const now = Date.now();
+            this.free = Math.max(this.free, now) + (part.length * 1000) / this.speed.bytesPerSecond;
+            await this.pause(this.free - now);
+          }
+          if (res.destroyed) return;
+          if (!res.write(part)) await new Promise((r) => res.once('drain', r));
+        }
+      }
+      res.end();
+    } catch {
+      res.destroy();
+    } finally {
+      if (!Buffer.isBuffer(body)) body.destroy();
+    }
+  }
+}
+
+// serve(root, {port}): resolves to {url, port, slow, close}. A port given
+// serves the same origin again (a site that was offline comes back).
+// slow({bytesPerSecond, latencyMs}) makes it a slow link, slow(null) a fast
+// one again.
 function serve(root, { port: wanted = 0 } = {}) {
   const top = fs.realpathSync(root);
   const packed = new Map();  // real path -> {mtimeMs, body}
-  const server = http.createServer((req, res) => {
+  const link = new Link();
+  const server = http.createServer(async (req, res) => {
+    await link.answer();
     if (req.method !== 'GET' && req.method !== 'HEAD') {
       res.writeHead(405).end();
       return;
@@ -101,7 +172,8 @@ function serve(root, { port: wanted = 0 } = {}) {
         headers['Content-Encoding'] = 'gzip';
         headers['Content-Length'] = entry.body.length;
         res.writeHead(200, headers);
-        res.end(req.method === 'HEAD' ? undefined : entry.body);
+        if (req.method === 'HEAD') res.end();
+        else link.send(res, entry.body);
         return;
       }
     }
@@ -123,7 +195,7 @@ function serve(root, { port: wanted = 0 } = {}) {
       res.end();
       return;
     }
-    fs.createReadStream(real, { start, end }).pipe(res);
+    link.send(res, fs.createReadStream(real, { start, end }));
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
@@ -132,7 +204,12 @@ function serve(root, { port: wanted = 0 } = {}) {
       resolve({
         url: `http://127.0.0.1:${port}/`,
         port,
-        close: () => new Promise((r) => { server.closeAllConnections?.(); server.close(r); }),
+        slow: (speed) => link.set(speed),
+        close: () => new Promise((r) => {
+          link.set(null);
+          server.closeAllConnections?.();
+          server.close(r);
+        }),
       });
     });
   });

@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // real_time_test.js BUILD_WEB_DIR KVARNUS_SIM TEST_SITE_DIR: the test
-// web.real_time. The page as a player opens it, on real time, in headless
-// chromium:
+// web.real_time. The page as a player opens it, on real time, in a headless
+// browser (lib/browser.js):
 //
 // - frozen as a browser freezes a tab that is not shown, the game goes on
 //   when the page wakes: every wake its timer missed runs then, so the mood
@@ -29,14 +29,14 @@
 // - the players' page offers no test call (no kvarnus.test, no kv_test_*)
 //   and lets no virtual time pass.
 //
-// Skipped (77) without a built page or chromium, except under CI=true.
+// Skipped (77) without a built page or the browser, except under CI=true.
 'use strict';
 
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { serve, launch, missingBrowser, unavailable } = require('./lib/browser');
+const { browserName, serve, launch, missingBrowser, notHere, unavailable } = require('./lib/browser');
 const deps = require('./lib/deps');
 const { Session } = require('./lib/player');
 
@@ -250,7 +250,10 @@ async function checkTwoTabs(browser, server, someSave) {
 // The browser keeping no site data (localStorage throws), and a program that
 // loads slowly while the player clicks on the splash.
 async function checkWithoutStorage(browser, server) {
-  const page = await browser.newPage();
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kvarnus-download-'));
+  // A context of its own, whose downloads go to that folder.
+  const context = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: dir } });
+  const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await page.evaluateOnNewDocument(() => {
@@ -266,7 +269,6 @@ async function checkWithoutStorage(browser, server) {
     if (/kvarnus\.(js|wasm)$/.test(r.url())) loaded.then(() => r.continue());
     else r.continue();
   });
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kvarnus-download-'));
   try {
     await page.goto(server.url + 'index.html', { waitUntil: 'domcontentloaded', timeout: 60000 });
     await page.waitForSelector('[data-window="frmZast"]:not([hidden])', { timeout: 10000 });
@@ -286,8 +288,6 @@ async function checkWithoutStorage(browser, server) {
     await sleep(300);
     const saved = await pageSave(page);
     check(saved && saved.length >= 48 && !(await page.$('.kv-box')), 'it saves into the page\'s memory, with no box');
-    const cdp = await browser.target().createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
     await page.click('#kv-save-download');
     const file = path.join(dir, SAVE_NAME);
     for (let i = 0; i < 50 && !fs.existsSync(file); i++) await sleep(100);
@@ -295,7 +295,7 @@ async function checkWithoutStorage(browser, server) {
           '«Скачать сохранение» downloads that save');
     check(errors.length === 0, `no script error without site data${errors.length ? ': ' + errors.join(' | ') : ''}`);
   } finally {
-    await page.close();
+    await context.close();
     fs.rmSync(dir, { recursive: true, force: true });
   }
 }
@@ -445,23 +445,32 @@ async function main() {
     await checkFocus(browser, testServer);
 
     // --- a frozen page (last: chromium's headless shell does not always
-    // survive input after a page was frozen through the DevTools protocol)
+    // survive input after a page was frozen through the DevTools protocol).
+    // WebDriver BiDi cannot freeze a page: in firefox the page's thread is
+    // held busy as long instead, which its timers miss the same way.
     await page.waitForFunction(() => {
       const g = document.querySelector('[data-control="frmMain.Nastroenie"]');
       return g && Number(g.dataset.position) < 99;
     }, { timeout: 10000, polling: 100 });
     const before = await mood(page);
     const t0 = Date.now();
-    const cdp = await page.target().createCDPSession();
-    await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
-    await sleep(4000);
+    let how = 'frozen';
+    if (browserName() === 'chromium') {
+      const cdp = await page.target().createCDPSession();
+      await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
+      await sleep(4000);
+      await cdp.send('Page.setWebLifecycleState', { state: 'active' });
+    } else {
+      notHere('the freeze', 'WebDriver BiDi has no freeze of a page; its thread is held busy instead');
+      how = 'held busy';
+      await page.evaluate(() => { for (const t = performance.now(); performance.now() - t < 4000;); });
+    }
     const frozenFor = Date.now() - t0;
-    await cdp.send('Page.setWebLifecycleState', { state: 'active' });
     await sleep(400);
     const after = await mood(page);
     const seconds = (Date.now() - t0) / 1000;
     check(Math.abs(before - after - seconds) <= 1.5,
-          `frozen ${frozenFor} ms: the mood fell from ${before} to ${after} in ${seconds.toFixed(1)} s`);
+          `${how} ${frozenFor} ms: the mood fell from ${before} to ${after} in ${seconds.toFixed(1)} s`);
 
     check(errors.length === 0, `no script error on the page${errors.length ? ': ' + errors.join(' | ') : ''}`);
   } finally {

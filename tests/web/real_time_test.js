@@ -392,7 +392,12 @@ async function main() {
     check(reloaded && hex(reloaded) === hex(clicked || []), 'after a reload the page holds the same save');
 
     // --- saved by the keyboard
-    await sleep(1200);  // the mood falls, so the record differs from the one kept
+    // The mood falls below the one kept (its byte 33), so the record differs
+    // from it, however long the reload took.
+    await page.waitForFunction((kept) => {
+      const g = document.querySelector('[data-control="frmMain.Nastroenie"]');
+      return g && Number(g.dataset.position) < kept;
+    }, { timeout: 10000, polling: 100 }, Math.min(100, reloaded ? reloaded[33] : 100));
     await page.focus('[data-control="frmMain.Save"]');
     await page.keyboard.press('Enter');
     await sleep(300);

@@ -76,8 +76,8 @@ web_packages=(
   fonts-dejavu-core
 )
 browser_test_packages=(
-  # the page in a real browser
-  chromium
+  # the page in real browsers: each browser test runs in both
+  chromium firefox-esr
 )
 
 # The node on PATH is Debian's package nodejs, and one without an npm of its

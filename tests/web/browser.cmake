@@ -1,9 +1,14 @@
-# The page in a real browser: Debian's chromium, headless, driven through
-# puppeteer-core (tests/web/package-lock.json), which the tests install
-# themselves into ${CMAKE_BINARY_DIR}/web-tests with `npm ci --ignore-scripts`
-# the first time (no browser is downloaded). Each test is skipped (77) where
-# the site KVARNUS_WEB_DIR or chromium is missing, except under CI=true,
-# where that is a failure.
+# The page in real browsers: Debian's chromium and Debian's firefox-esr,
+# headless, driven through puppeteer-core (tests/web/package-lock.json; the
+# DevTools protocol for chromium, WebDriver BiDi for firefox), which the tests
+# install themselves into ${CMAKE_BINARY_DIR}/web-tests with
+# `npm ci --ignore-scripts` the first time (no browser is downloaded). Each
+# test runs once in each browser, as NAME.chromium and NAME.firefox; each is
+# skipped (77) where the site KVARNUS_WEB_DIR or its browser is missing,
+# except under CI=true, where that is a failure. Firefox takes a few seconds
+# more than chromium for each test (it starts slower and plays a little
+# slower): on 15 cores the firefox ones take about 80 seconds together, the
+# two serial ones (real time, pictures) 45 of them.
 #
 # Not in the sanitized build: the page is the same site there, and its run
 # would say nothing about the sanitized code.
@@ -13,6 +18,7 @@ endif()
 
 find_program(KVARNUS_NODE NAMES node nodejs)
 set(web_test_env "KVARNUS_WEB_TEST_MODULES=${CMAKE_BINARY_DIR}/web-tests")
+set(web_browsers chromium firefox)
 
 # web_node_test(NAME SCRIPT ARG...): the test runs SCRIPT of this folder
 # under node; without node, the same skip (or, under CI, failure) with its
@@ -24,6 +30,20 @@ function(web_node_test name script)
     add_test(NAME ${name}
       COMMAND bash -c "echo 'node is not installed (make test-deps installs it)'; [ \"\${CI:-}\" = true ] && exit 1; exit 77")
   endif()
+endfunction()
+
+# web_browser_test(NAME SCRIPT TIMEOUT SECONDS [RUN_SERIAL] ARGS ARG...):
+# NAME.chromium and NAME.firefox, each SCRIPT with ARGs in that browser
+# (KVARNUS_BROWSER, tests/web/lib/browser.js); "{browser}" in an ARG is the
+# browser's name (a folder of pictures for each).
+function(web_browser_test name script)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "RUN_SERIAL" "TIMEOUT" "ARGS")
+  foreach(browser ${web_browsers})
+    string(REPLACE "{browser}" "${browser}" args "${arg_ARGS}")
+    web_node_test(${name}.${browser} ${script} ${args})
+    set_tests_properties(${name}.${browser} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${arg_TIMEOUT}
+      RUN_SERIAL ${arg_RUN_SERIAL} ENVIRONMENT "${web_test_env};KVARNUS_BROWSER=${browser}")
+  endforeach()
 endfunction()
 
 # Every scenario file played through the page's test build (the site's page
@@ -46,11 +66,10 @@ endforeach()
 # page at the line the driver stops at.
 file(GLOB web_scenario_errors CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/scenarios/errors/*.scn)
 
-web_node_test(web.scenarios scenarios_test.js $<TARGET_FILE:kvarnus-sim> ${KVARNUS_WEB_TEST_DIR}
-              ${web_scenarios})
-web_node_test(web.scenario_errors errors_test.js ${KVARNUS_WEB_TEST_DIR} ${web_scenario_errors})
-set_tests_properties(web.scenarios web.scenario_errors PROPERTIES
-  SKIP_RETURN_CODE 77 TIMEOUT 600 ENVIRONMENT "${web_test_env}")
+web_browser_test(web.scenarios scenarios_test.js TIMEOUT 600
+  ARGS $<TARGET_FILE:kvarnus-sim> ${KVARNUS_WEB_TEST_DIR} ${web_scenarios})
+web_browser_test(web.scenario_errors errors_test.js TIMEOUT 600
+  ARGS ${KVARNUS_WEB_TEST_DIR} ${web_scenario_errors})
 
 # The page as a player opens it, on real time: frozen as a hidden tab is, it
 # goes on with every wake it missed; the tune comes after the first click;
@@ -62,21 +81,22 @@ set_tests_properties(web.scenarios web.scenario_errors PROPERTIES
 # modal windows take the focus and give it back (this last in the page's
 # test build); the players' page offers no test call and lets no virtual
 # time pass. About 20 seconds, alone, as it counts real seconds.
-web_node_test(web.real_time real_time_test.js ${KVARNUS_WEB_DIR} $<TARGET_FILE:kvarnus-sim>
-              ${KVARNUS_WEB_TEST_DIR})
-set_tests_properties(web.real_time PROPERTIES
-  SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE ENVIRONMENT "${web_test_env}")
+web_browser_test(web.real_time real_time_test.js TIMEOUT 180 RUN_SERIAL
+  ARGS ${KVARNUS_WEB_DIR} $<TARGET_FILE:kvarnus-sim> ${KVARNUS_WEB_TEST_DIR})
 
 # The page's pictures of the main window, the hardware shop, a message box
 # and the desktop beside the desktop game's of the same states under Xvfb,
 # compared region by region (tests/web/lib/compare.js says how and why so);
-# the pictures and where they differ go to build/screenshots/web. About 15
-# seconds; it runs alone, as the desktop game's clicks wait on its clock.
+# the pictures and where they differ go to build/screenshots/web/BROWSER.
+# Firefox's pictures are held to the same numbers as chromium's, as both are
+# as near Qt's: of the 1.3 million pixels compared 84 differ in Firefox and 68
+# in chromium, at most 21 in one region (the whole main window, which may
+# have 253). About 15 seconds in each browser; it runs alone, as the desktop
+# game's clicks wait on its clock.
 if(TARGET kvarnus)
-  web_node_test(web.screenshots screenshots.js ${KVARNUS_WEB_TEST_DIR} $<TARGET_FILE:kvarnus>
-                ${PROJECT_SOURCE_DIR}/Sound ${CMAKE_BINARY_DIR}/screenshots/web)
-  set_tests_properties(web.screenshots PROPERTIES
-    SKIP_RETURN_CODE 77 TIMEOUT 180 RUN_SERIAL TRUE ENVIRONMENT "${web_test_env}")
+  web_browser_test(web.screenshots screenshots.js TIMEOUT 180 RUN_SERIAL
+    ARGS ${KVARNUS_WEB_TEST_DIR} $<TARGET_FILE:kvarnus> ${PROJECT_SOURCE_DIR}/Sound
+         ${CMAKE_BINARY_DIR}/screenshots/web/{browser})
 endif()
 
 # The page's test build on a phone, upright (390x844) and turned (844x390),
@@ -84,9 +104,9 @@ endif()
 # a shop's price on the first tap and the purchase on the second, the marks'
 # tap areas a finger's size (the smallest printed), the bank by touch, and
 # Tab going round inside a modal window. Its pictures go to
-# build/screenshots/touch. About 10 seconds.
-web_node_test(web.touch touch_test.js ${KVARNUS_WEB_TEST_DIR} ${CMAKE_BINARY_DIR}/screenshots/touch)
-set_tests_properties(web.touch PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "${web_test_env}")
+# build/screenshots/touch/BROWSER. About 10 seconds.
+web_browser_test(web.touch touch_test.js TIMEOUT 120
+  ARGS ${KVARNUS_WEB_TEST_DIR} ${CMAKE_BINARY_DIR}/screenshots/touch/{browser})
 
 # The players' page kept for offline play (src/web/sw.js): on a slow link the
 # splash shows the program's download; the first visit keeps the whole site;
@@ -94,9 +114,7 @@ set_tests_properties(web.touch PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRO
 # on the server while a tab is open leaves the tab as it is, the page says it
 # is ready, and the next start takes it with the save as it was. Served from
 # a copy of the site, which it changes. About 15 seconds.
-web_node_test(web.offline offline_test.js ${KVARNUS_WEB_DIR})
-set_tests_properties(web.offline PROPERTIES
-  SKIP_RETURN_CODE 77 TIMEOUT 180 ENVIRONMENT "${web_test_env}")
+web_browser_test(web.offline offline_test.js TIMEOUT 180 ARGS ${KVARNUS_WEB_DIR})
 
 # The events of the Qt screen's same-state test (tests/ui/same_state_test.cpp)
 # played through the page's test build with real DOM events and through the
@@ -104,13 +122,11 @@ set_tests_properties(web.offline PROPERTIES
 # its DOM, what the game's view says (text, colour, shown, enabled, focus,
 # press, ARIA role, name and description, cursor, hint, place, bar, entry
 # value), and the game's view in the page is the driver's. About 5 seconds.
-web_node_test(web.same_view same_view_test.js ${KVARNUS_WEB_TEST_DIR}
-              $<TARGET_FILE:kvarnus-driver-views> ${PROJECT_SOURCE_DIR}/tests/ui/same_state_test.cpp)
-set_tests_properties(web.same_view PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "${web_test_env}")
+web_browser_test(web.same_view same_view_test.js TIMEOUT 120
+  ARGS ${KVARNUS_WEB_TEST_DIR} $<TARGET_FILE:kvarnus-driver-views> ${PROJECT_SOURCE_DIR}/tests/ui/same_state_test.cpp)
 
 # What a screen reader is told on the page is what the game says, in the
 # page's live region; a hidden window sends the page nothing until it shows,
 # and then shows what the game has; the focus a window gives itself shows
 # nothing. The page's test build, about 5 seconds.
-web_node_test(web.told told_test.js ${KVARNUS_WEB_TEST_DIR})
-set_tests_properties(web.told PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "${web_test_env}")
+web_browser_test(web.told told_test.js TIMEOUT 120 ARGS ${KVARNUS_WEB_TEST_DIR})

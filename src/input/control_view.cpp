@@ -46,6 +46,22 @@ std::string ShownText(std::string_view caption) {
   return text;
 }
 
+std::string AccessKey(std::string_view caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    size_t length = 1;  // the whole UTF-8 sequence of the letter
+    while (i + 1 + length < caption.size() && (caption[i + 1 + length] & 0xC0) == 0x80) ++length;
+    std::string letter(caption.substr(i + 1, length));
+    if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z') letter[0] += 'a' - 'A';
+    return letter;
+  }
+  return {};
+}
+
 uint32_t TextColor(const TWidgetSpec& row, FontColor color) {
   switch (color) {
     case FontColor::Red: return colors::Red;
@@ -89,6 +105,7 @@ TControlView ViewOf(const TFormSpec& table, const TWidgetSpec& row, const TContr
   v.enabled = c ? c->Enabled() : row.enabled;
   v.press = PressOf(row.kind, c);
   v.showsOnMove = c && c->OnMouseMove != nullptr;
+  if (v.press == PressWay::Button) v.accessKey = AccessKey(caption);
   v.takesFocus = TakesFocus(row, c);
   v.spoken = OfferedToScreenReaders(table, row);
   if (v.spoken) {

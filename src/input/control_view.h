@@ -35,6 +35,9 @@ struct TControlView {
   // and its price, a part of My Computer and its description; a hint on the
   // status bar aside): a first tap on it shows that (TFrontDoor::Tap).
   bool showsOnMove = false;
+  // The letter that presses a push button with Alt ("&Ok": "o"), as its
+  // caption marks it; empty for none.
+  std::string accessKey;
   bool spoken = false;  // offered to a screen reader at all
   std::string spokenName;
   std::string description;  // what is heard besides the name; empty for nothing
@@ -55,6 +58,10 @@ TControlView ViewOf(const TFormSpec& table, const TWidgetSpec& row, const TContr
 
 // A caption as drawn: the screens' line breaks "\r\n" become "\n".
 std::string ShownText(std::string_view caption);
+
+// The letter a caption marks with "&" ("&&" is an "&" of its own), in lower
+// case where it is a Latin one; empty where it marks none.
+std::string AccessKey(std::string_view caption);
 
 // The text colour of the row's control in the model's font colour: red and
 // black as named, the window's text colour as the row gives it (black where

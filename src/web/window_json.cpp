@@ -83,6 +83,7 @@ void Row(std::string& out, const TFormSpec& table, const TWidgetSpec& w, const T
   j.Flag("focusable", view.takesFocus);
   j.Text("press", PressWayName(view.press));
   j.Flag("showsOnMove", view.showsOnMove);
+  if (!view.accessKey.empty()) j.Text("accessKey", view.accessKey);
   j.Text("role", SpokenRoleName(view.role));
   j.Text("cursor", CursorName(view.cursor));
   if (c) {

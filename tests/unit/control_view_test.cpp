@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -127,6 +128,12 @@ TEST(ControlView, TextColourCursorAndHintAreResolved) {
   EXPECT_EQ(bound.View("Icon").text, "Мой\nкомпьютер");
   EXPECT_EQ(ShownText("a\r\n\r\nb\rc\n"), "a\n\nb\rc\n");
   EXPECT_EQ(bound.View("Close").spokenName, "Закрыть");
+  // The letter Alt presses a button by: only a button's, and "&&" marks none.
+  EXPECT_EQ(bound.View("Ok").accessKey, "o");
+  EXPECT_EQ(bound.View("Link").accessKey, "");
+  const std::pair<const char*, const char*> keys[] = {
+      {"&Cancel", "c"}, {"Save && &Quit", "q"}, {"A && B", ""}, {"&Да", "Д"}, {"Ok&", ""}};
+  for (const auto& [caption, key] : keys) EXPECT_EQ(AccessKey(caption), key) << caption;
 
   struct ColorCase {
     FontColor font;

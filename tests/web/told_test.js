@@ -12,7 +12,8 @@
 //   game has: read from its elements as they are, not brought up to date by
 //   the test;
 // - the focus a window gives itself as it opens shows nothing (the shop's
-//   price stays empty), the player's focus does.
+//   price stays empty), the player's focus does;
+// - Alt with a button's underlined letter presses it, as on the desktop.
 //
 // Skipped (77) without a built page or chromium, except under CI=true.
 'use strict';
@@ -136,6 +137,18 @@ async function main() {
     await page.focus('[data-control="frmHard.Button5"]');
     await session.play('');
     check(await price() === '12000', 'the player\'s focus on an item shows its price', `"${await price()}"`);
+
+    // Alt with the underlined letter presses the button, as on the desktop.
+    const ok = '[data-control="frmHard.Button33"]';
+    const shortcut = await page.$eval(ok, (e) => e.getAttribute('aria-keyshortcuts'));
+    check(shortcut === 'Alt+O', 'the shop\'s Ok tells its letter to a screen reader', shortcut);
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyO');
+    await page.keyboard.up('Alt');
+    await session.play('');
+    const shopShown = await page.evaluate(() => kvarnus.test.read('frmHard.visible'));
+    check(String(shopShown) === '0' || shopShown === false, 'Alt+O presses the shop\'s Ok: the shop closes',
+          String(shopShown));
 
     check(errors.length === 0, 'no script error', errors.join(' | '));
   } finally {

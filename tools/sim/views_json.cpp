@@ -27,6 +27,7 @@ void View(std::string& out, WidgetKind kind, const TControlView& v) {
   flag("takesFocus", v.takesFocus);
   text("press", PressWayName(v.press));
   flag("showsOnMove", v.showsOnMove);
+  text("accessKey", v.accessKey);
   text("role", SpokenRoleName(v.role));
   flag("spoken", v.spoken);
   text("spokenName", v.spokenName);

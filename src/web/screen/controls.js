@@ -132,6 +132,8 @@ function applyName(control) {
   }
   if (control.spokenName) control.named.setAttribute('aria-label', control.spokenName);
   if (row.description) control.named.setAttribute('aria-description', row.description);
+  // Alt with the underlined letter presses the button (screen/input.js).
+  if (row.accessKey) control.named.setAttribute('aria-keyshortcuts', 'Alt+' + row.accessKey.toUpperCase());
 }
 
 // A caption as the model holds it (data-caption), the text the game's view

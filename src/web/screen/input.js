@@ -90,6 +90,7 @@ function onKey(e) {
   const c = controlOf(e.target);
   const w = c ? c.win : windowOf(e.target) || topWindow();
   if (!w) return;
+  if (down && e.altKey && !e.ctrlKey && !e.metaKey && pressAccessKey(w, e)) return;
   // Space presses a label or picture the player can click; buttons do it themselves.
   if (e.code === 'Space' && c && c.el.classList.contains('kv-pressable')) {
     e.preventDefault();
@@ -106,6 +107,24 @@ function onKey(e) {
 
 // The player's focus (Tab, a screen reader's, a click) or the one a window
 // gives itself (focusQuietly), as the desktop's focus reason tells them.
+// Alt with a button's underlined letter presses it, as on the desktop: the
+// letter as typed, or the Latin one of the key where the keyboard writes
+// another alphabet. The game's view names each button's letter.
+function pressAccessKey(w, e) {
+  const win = kvScreen.windows.get(w);
+  const latin = /^Key([A-Z])$/.exec(e.code);
+  const letters = [e.key.length === 1 ? e.key.toLowerCase() : '', latin ? latin[1].toLowerCase() : ''];
+  for (const [name, control] of win ? win.controls : []) {
+    const key = control.row.accessKey;
+    if (!key || !letters.includes(key) || control.el.closest('[hidden]') ||
+        control.el.getAttribute('aria-disabled') === 'true') continue;
+    e.preventDefault();
+    if (!e.repeat) post(EV.click, w, name, 0, false, '');
+    return true;
+  }
+  return false;
+}
+
 function onFocusIn(e) {
   const c = controlOf(e.target);
   if (!c) return;

@@ -38,6 +38,7 @@ function readPage() {
       spoken: el.getAttribute('aria-hidden') !== 'true',
       spokenName: named.getAttribute('aria-label') || '',
       description: named.getAttribute('aria-description') || '',
+      accessKey: (named.getAttribute('aria-keyshortcuts') || '').replace(/^Alt\+/, '').toLowerCase(),
       cursor: CURSORS[el.style.cursor] || 'arrow',
       hint: el.dataset.hint || '',
       left: px(el.style.left),
@@ -54,7 +55,7 @@ function readPage() {
 // for an entry, the rest for all.
 function drawn(kind) {
   const props = ['shown', 'enabled', 'takesFocus', 'press', 'role', 'spoken', 'spokenName',
-                 'description', 'cursor', 'hint', 'left', 'top'];
+                 'description', 'accessKey', 'cursor', 'hint', 'left', 'top'];
   if (['label', 'mark', 'panel', 'button', 'picturebutton'].includes(kind)) props.unshift('text', 'color');
   if (kind === 'gauge' || kind === 'progressbar') props.push('position');
   if (kind === 'spinedit') props.push('value');

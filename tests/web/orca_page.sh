@@ -208,13 +208,15 @@ done
 # The page in a window of its own (--app: no tabs, no address bar) filling
 # the screen, with the browser's accessibility on from the start; a profile
 # of the run's own, the browser's own traffic and first-run pages off, the
-# tune muted. The sandbox needs a user other than root.
+# tune muted. The sandbox needs a user other than root; without it the
+# browser would say so in a bar of its own, a stop of Tab's (--test-type:
+# no such bar).
 sandbox=()
 # The page is in Russian, the browser's own words in English: no offer to
 # translate it.
 mkdir -p "$work/profile/Default"
 echo '{"translate": {"enabled": false}}' >"$work/profile/Default/Preferences"
-[ "$(id -u)" = 0 ] && sandbox=(--no-sandbox)
+[ "$(id -u)" = 0 ] && sandbox=(--no-sandbox --test-type)
 ACCESSIBILITY_ENABLED=1 chromium "${sandbox[@]}" --user-data-dir="$work/profile" \
   --force-renderer-accessibility --no-first-run --no-default-browser-check \
   --disable-background-networking --disable-component-update --disable-sync \

@@ -57,8 +57,7 @@ MISSING = {
               "(its title is read when the focus comes back to it from a box); "
               "likely as the window gives itself the focus before it is made a dialog",
     "focus after close": "closing My Computer by its close mark leaves the focus on "
-                         "nothing (the page's giveFocusBack), where the desktop's goes to "
-                         "a control",
+                         "nothing in the page, where the desktop's goes to a control",
     "bank": "the bank is read as a \"dialog\" without its title, as the shops are",
     "balance": "the bank's account is not read as it opens: the page's dialog window "
                "has no aria-describedby on its labels",

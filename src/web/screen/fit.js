@@ -14,7 +14,9 @@ const SCALES = [['fit', 'По размеру экрана'], ['whole', 'Целы
 // pressing what stands at the desktop's edge.
 const letterbox = () => (matchMedia('(pointer: coarse)').matches ? 18 : 4);
 
-const fit = { stageWidth: 0, stageHeight: 0, choice: '' };
+// held: while the desktop takes every window's size at the start, fitting
+// waits for the last, so that the page is laid out once for them.
+const fit = { stageWidth: 0, stageHeight: 0, choice: '', held: false };
 kvScreen.scale = 1;
 
 // Touch screens fit the game to the screen; a desktop shows it crisp at a
@@ -42,11 +44,15 @@ function scaleFor(choice, room) {
   return choice === 'whole' ? whole : Math.min(whole, Number(choice));
 }
 
-// A window as large as its table and frame: the desktop is as large as the
-// largest, and each window already placed keeps its place in the middle.
+// A window's size on the desktop: its table's and its frame's.
+function windowSize(table) {
+  return { w: table.width + (table.borderless ? 0 : 4), h: table.height + (table.borderless ? 0 : 22) };
+}
+
+// The desktop is as large as the largest window, and each window already
+// placed keeps its place in the middle.
 function growStage(table) {
-  const w = table.width + (table.borderless ? 0 : 4);
-  const h = table.height + (table.borderless ? 0 : 22);
+  const { w, h } = windowSize(table);
   if (w <= fit.stageWidth && h <= fit.stageHeight) return;
   const dx = Math.max(0, w - fit.stageWidth), dy = Math.max(0, h - fit.stageHeight);
   fit.stageWidth += dx;
@@ -61,7 +67,7 @@ function growStage(table) {
 
 function refit() {
   const desk = document.getElementById('kv-desktop');
-  if (!fit.stageWidth) return;
+  if (!fit.stageWidth || fit.held) return;
   const bar = document.getElementById('kv-savebar');
   const width = document.documentElement.clientWidth;
   const height = document.documentElement.clientHeight - bar.offsetHeight;

@@ -39,10 +39,14 @@ function drawSplashEarly() {
   const table = document.getElementById('kv-splash-table');
   if (!table) return;
   try {
+    fit.held = true;
     for (const size of JSON.parse(document.getElementById('kv-window-sizes').textContent))
       growStage(size);
+    fit.held = false;
+    refit();  // the scale known before the pictures are chosen
     kvScreen.build(JSON.parse(table.textContent));
   } catch (e) { console.warn(e); }
+  fit.held = false;
 }
 
 // The pictures' list and the splash come with the page (scripts/web.sh

@@ -73,11 +73,11 @@ kvScreen.changed = function (winName, ctlName, prop, value, text) {
   }
 };
 
-function centre(el) {
-  const desk = document.getElementById('kv-desktop');
-  const w = el.offsetWidth, h = el.offsetHeight;
-  el.style.left = Math.max(0, Math.round((desk.clientWidth - w) / 2)) + 'px';
-  el.style.top = Math.max(0, Math.round((desk.clientHeight - h) / 2)) + 'px';
+// In the middle of the desktop: a window by its table's size (read without
+// laying the page out), a box as it is drawn.
+function centre(el, size = { w: el.offsetWidth, h: el.offsetHeight }) {
+  el.style.left = Math.max(0, Math.round((fit.stageWidth - size.w) / 2)) + 'px';
+  el.style.top = Math.max(0, Math.round((fit.stageHeight - size.h) / 2)) + 'px';
 }
 
 kvScreen.windowShown = function (name, on) {
@@ -88,7 +88,7 @@ kvScreen.windowShown = function (name, on) {
   win.el.hidden = !on;
   if (on && !was) {
     if (!win.placed) {
-      centre(win.el);
+      centre(win.el, windowSize(win.table));
       win.placed = true;
     }
     win.el.style.zIndex = String(++kvScreen.topZ);

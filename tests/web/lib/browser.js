@@ -109,7 +109,9 @@ async function launch(puppeteer, { width = 1024, height = 768, touch = false } =
   const close = browser.close.bind(browser);
   browser.close = async () => {
     try {
-      await Promise.race([close(), new Promise((r) => setTimeout(r, 10000))]);
+      let timer;
+      await Promise.race([close(), new Promise((r) => { timer = setTimeout(r, 10000); })]);
+      clearTimeout(timer);  // or it holds node up to its end
     } finally {
       try { browser.process()?.kill('SIGKILL'); } catch { /* gone */ }
       fs.rmSync(profile, { recursive: true, force: true });

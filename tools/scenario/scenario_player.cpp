@@ -12,6 +12,7 @@
 
 #include "app/game.h"
 #include "core/regular_file.h"
+#include "input/front_door.h"
 #include "model/registry.h"
 #include "scenario/scenario_file.h"
 
@@ -198,6 +199,11 @@ void TScenarioPlayer::Focus(const std::vector<TToken>& t) {
   Arity(t, 2, 2);
   TWindow* w = nullptr;
   TControl& c = ControlArg(t[1].text, &w);
+  // A file moves the focus to what a player could click or type into; a
+  // text that only a screen's Tab reads (the chat's) is no place for it.
+  const bool clickable =
+      c.Kind() == ControlKind::Button || c.Kind() == ControlKind::Edit || c.OnClick != nullptr;
+  if (!clickable) Fail(TFrontDoor::Describe(Refusal::NotFocusable, *w, &c));
   side_.Focus(*w, c);
 }
 

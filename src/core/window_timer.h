@@ -29,13 +29,19 @@ class TWindowTimer {
   // displays) makes the same run once as run k times with nothing between:
   // the ticks it owes in a row then run as one.
   void SetRepeatsSame(bool on) { repeatsSame_ = on; }
+  // A handler that can make k runs at once as k runs one after another would
+  // (the About title's glide, which goes round a cycle): the ticks it owes in
+  // a row are handed to it as one number.
+  void SetCatchUp(std::function<void(int64_t ticks)> catchUp) { catchUp_ = std::move(catchUp); }
 
   // Catches up from the last run to now, one run per whole interval.
   void AdvanceTo(int64_t now) {
     if (interval_ <= 0 || now - last_ < interval_) return;
-    if (repeatsSame_) {
-      last_ += (now - last_) / interval_ * interval_;
-      Tick();
+    if (repeatsSame_ || catchUp_) {
+      const int64_t ticks = (now - last_) / interval_;
+      last_ += ticks * interval_;
+      if (!catchUp_) return Tick();
+      if (enabled_) catchUp_(ticks);
       return;
     }
     while (now - last_ >= interval_) {
@@ -51,4 +57,5 @@ class TWindowTimer {
   bool repeatsSame_ = false;
   int64_t last_ = 0;
   std::function<void()> handler_;
+  std::function<void(int64_t)> catchUp_;
 };

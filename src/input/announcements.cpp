@@ -101,3 +101,24 @@ std::string SpokenFigure(const TFormSpec& table, const TWidgetSpec& row, const T
     said += ' ' + std::to_string(c.Position()) + " %";
   return said;
 }
+
+std::string SpokenFigures(const TFormSpec& table, const TWindow& window) {
+  std::string said;
+  for (const TWidgetSpec& row : table.widgets) {
+    if (!row.figure) continue;
+    const TControl* c = window.Find(row.name);
+    if (!c) continue;
+    if (!said.empty()) said += ". ";
+    said += SpokenFigure(table, row, *c);
+  }
+  return said;
+}
+
+std::string FiguresKeySays(const TFormSpec& mainTable, const TWindow& main, const TFormSpec* table,
+                           const TWindow* window) {
+  std::string said = SpokenFigures(mainTable, main);
+  if (!table || !window || window == &main) return said;
+  const std::string own = SpokenFigures(*table, *window);
+  if (!own.empty()) said += (said.empty() ? "" : ". ") + own;
+  return said;
+}

@@ -54,3 +54,15 @@ class TAnnouncements {
 // What a screen reader calls a figure with its value: a gauge's name and
 // percentage ("Настроение 56 %"), any other figure by its spoken name.
 std::string SpokenFigure(const TFormSpec& table, const TWidgetSpec& row, const TControl& control);
+
+// What a screen reader calls the window's figures with their values, in the
+// table's order, ". "-joined ("Ваши деньги 12000. Опыт 0. Настроение 56 %");
+// empty where the window has none.
+std::string SpokenFigures(const TFormSpec& table, const TWindow& window);
+
+// What the figures key (F2) says in a window or in a box over it: the main
+// window's figures, then the window's own where it is another window with
+// figures (the bank's account). `table` and `window` are null where the key
+// is pressed over no window but the main one.
+std::string FiguresKeySays(const TFormSpec& mainTable, const TWindow& main,
+                           const TFormSpec* table = nullptr, const TWindow* window = nullptr);

@@ -39,8 +39,9 @@ EMSCRIPTEN_KEEPALIVE int kv_post(int kind, const char* window, const char* contr
       e.control = e.window->Find(control);
       if (!e.control) return -1;
     }
-    const bool needsControl = e.kind != TPageEvent::Kind::MoveWindow &&
-                              e.kind != TPageEvent::Kind::Key && e.kind != TPageEvent::Kind::Close;
+    const bool needsControl =
+        e.kind != TPageEvent::Kind::MoveWindow && e.kind != TPageEvent::Kind::Key &&
+        e.kind != TPageEvent::Kind::Close && e.kind != TPageEvent::Kind::Figures;
     if (needsControl && !e.control) return -1;
   }
   session->platform.Post(std::move(e));

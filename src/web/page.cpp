@@ -11,6 +11,9 @@ EM_JS(void, kv_page_changed, (const char* window, const char* control, int prop,
 EM_JS(void, kv_page_caption, (const char* window, const char* control, const char* caption, const char* shown, const char* spoken), {
   kvScreen.caption(UTF8ToString(window), UTF8ToString(control), UTF8ToString(caption), UTF8ToString(shown), UTF8ToString(spoken));
 });
+EM_JS(void, kv_page_description, (const char* window, const char* control, const char* description, const char* shown), {
+  kvScreen.description(UTF8ToString(window), UTF8ToString(control), UTF8ToString(description), UTF8ToString(shown));
+});
 EM_JS(void, kv_page_shown, (const char* window, int shown), {
   kvScreen.windowShown(UTF8ToString(window), !!shown);
 });
@@ -47,6 +50,11 @@ void CaptionChanged(const TWindow& window, const TControl& control, const std::s
                     const std::string& shown, const std::string& spoken) {
   kv_page_caption(window.Name().c_str(), control.Name().c_str(), caption.c_str(), shown.c_str(),
                   spoken.c_str());
+}
+void DescriptionChanged(const TWindow& window, const TControl& control,
+                        const std::string& description, const std::string& shown) {
+  kv_page_description(window.Name().c_str(), control.Name().c_str(), description.c_str(),
+                      shown.c_str());
 }
 void WindowShown(const TWindow& window, bool shown) { kv_page_shown(window.Name().c_str(), shown); }
 void WindowModal(const TWindow& window, int depth) { kv_page_modal(window.Name().c_str(), depth); }

@@ -16,6 +16,11 @@ void ControlChanged(const TWindow& window, const TControl& control, int prop, in
 // and its spoken name (empty where a screen reader is not offered it).
 void CaptionChanged(const TWindow& window, const TControl& control, const std::string& caption,
                     const std::string& shown, const std::string& spoken);
+// What a screen reader hears besides the control's name, now that the
+// player's focus on it has shown something: the description with `shown`,
+// the spoken names of what the focus showed, ". "-joined at its end.
+void DescriptionChanged(const TWindow& window, const TControl& control,
+                        const std::string& description, const std::string& shown);
 void WindowShown(const TWindow& window, bool shown);
 // A window shown modally at this depth (1 for the outermost), or no longer.
 void WindowModal(const TWindow& window, int depth);

@@ -12,6 +12,7 @@
 #include "input/announcements.h"
 #include "input/control_view.h"
 #include "model/registry.h"
+#include "model/spoken_names.h"
 #include "web/page.h"
 #include "web/window_json.h"
 
@@ -43,9 +44,31 @@ class TPageWindow {
   TPageWindow& operator=(const TPageWindow&) = delete;
 
   const TWindow& Window() const { return window_; }
+  const TFormSpec& Table() const { return table_; }
 
   void SayWhatCameIntoSight() {
     if (const auto said = told_.Settled()) page::Say(*said);
+  }
+
+  // The player's focus on c, given by `focus`: each caption it changes is
+  // what a focus shows in this window from then on, and c's description
+  // tells those that show something now, where c shows something on a move
+  // (a shop's item; not its Ok).
+  void FocusShowing(const TControl& c, const std::function<void()>& focus) {
+    focusing_ = true;
+    focus();
+    focusing_ = false;
+    const auto row = rows_.find(&c);
+    if (!c.OnMouseMove || row == rows_.end() || !OfferedToScreenReaders(table_, *row->second))
+      return;
+    std::vector<std::string> shown;
+    for (const TControl* s : shownOnFocus_)
+      if (s != &c && s->Showing() && !s->Caption().empty())
+        shown.push_back(SpokenName(table_, *rows_.at(s), s->Caption()));
+    if (shown.empty()) return;
+    std::string joined;
+    for (const std::string& part : shown) joined += (joined.empty() ? "" : ". ") + part;
+    page::DescriptionChanged(window_, c, SpokenDescription(table_, *row->second, shown), joined);
   }
 
   // Each property held back, as it stands now.
@@ -55,6 +78,9 @@ class TPageWindow {
 
  private:
   void Changed(TControl& c, Prop p) {
+    if (focusing_ && p == Prop::Caption && rows_.contains(&c) &&
+        std::find(shownOnFocus_.begin(), shownOnFocus_.end(), &c) == shownOnFocus_.end())
+      shownOnFocus_.push_back(&c);
     // The announcements follow every change, seen or not: a text that grows
     // while its window is closed is not news when it opens.
     if (const auto said = told_.Changed(c, p)) page::Say(*said);
@@ -95,6 +121,8 @@ class TPageWindow {
   std::unordered_map<const TControl*, const TWidgetSpec*> rows_;
   std::vector<std::pair<const TControl*, Prop>> held_;  // each once, in the order changed
   int shownListener_ = 0;
+  bool focusing_ = false;
+  std::vector<const TControl*> shownOnFocus_;  // captions a focus has changed, in that order
 };
 
 std::vector<std::unique_ptr<TPageWindow>>& InPage() {
@@ -125,4 +153,22 @@ void TellWhatCameIntoSight() {
 
 void BringPageUpToDate() {
   for (const auto& w : InPage()) w->SendHeld();
+}
+
+std::string FiguresKeySays(const TWindow& main, const TWindow* window) {
+  const TPageWindow* mainShown = nullptr;
+  const TPageWindow* over = nullptr;
+  for (const auto& w : InPage()) {
+    if (&w->Window() == &main) mainShown = w.get();
+    if (&w->Window() == window) over = w.get();
+  }
+  if (!mainShown) return {};
+  return FiguresKeySays(mainShown->Table(), main, over ? &over->Table() : nullptr,
+                        over ? &over->Window() : nullptr);
+}
+
+void FocusShowing(TWindow& window, TControl& control, const std::function<void()>& focus) {
+  for (const auto& w : InPage())
+    if (&w->Window() == &window) return w->FocusShowing(control, focus);
+  focus();
 }

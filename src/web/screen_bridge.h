@@ -9,8 +9,12 @@
 // A window that is not shown holds its changes back (the About window's
 // title glides on behind it a hundred times a second) and sends each
 // changed property once, as it stands, when it shows.
+#include <functional>
+#include <string>
+
 #include "core/window_table.h"
 
+class TControl;
 class TWindow;
 
 // Builds the window in the page and keeps it in step with the model.
@@ -26,3 +30,12 @@ void TellWhatCameIntoSight();
 // page's elements are the game's view of every window at once (the page's
 // test build reads them so).
 void BringPageUpToDate();
+
+// The player's focus on the control (`focus` gives it to the game): what
+// it shows meanwhile (a shop's item's price) goes with the control's
+// description, as the desktop's screen reader hears it.
+void FocusShowing(TWindow& window, TControl& control, const std::function<void()>& focus);
+
+// What the figures key (F2) says over `window` (null: over none but the
+// main one), as the game words it (FiguresKeySays of input/announcements.h).
+std::string FiguresKeySays(const TWindow& main, const TWindow* window);

@@ -140,6 +140,12 @@ void TWebPlatform::Deliver(const TPageEvent& e) {
     return;
   }
   if (!game_) return;
+  if (e.kind == TPageEvent::Kind::Figures) {
+    // Said as the desktop says it, whatever the game is doing meanwhile.
+    const std::string said = game_->frmMain ? FiguresKeySays(*game_->frmMain, e.window) : "";
+    if (!said.empty()) Say(said);
+    return;
+  }
   TFrontDoor& door = game_->Input;
   Refusal refusal = Refusal::None;
   Guarded([&] {
@@ -160,7 +166,11 @@ void TWebPlatform::Deliver(const TPageEvent& e) {
                              e.control->Value(), {});
         break;
       case TPageEvent::Kind::Focus:
-        refusal = door.Focus(*e.control, e.flag ? FocusBy::Window : FocusBy::Player);
+        if (e.flag)
+          refusal = door.Focus(*e.control, FocusBy::Window);
+        else
+          FocusShowing(*e.window, *e.control,
+                       [&] { refusal = door.Focus(*e.control, FocusBy::Player); });
         // The focus a window gives itself where it cannot be is nobody's doing.
         if (e.flag) refusal = Refusal::None;
         break;

@@ -36,7 +36,8 @@ struct TPageEvent {
     Close,
     Answer,
     Wait,
-    Tap
+    Tap,
+    Figures  // the figures key (F2) in the window, or in a box over it
   };
   Kind kind;
   TWindow* window = nullptr;

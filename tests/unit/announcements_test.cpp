@@ -210,4 +210,62 @@ TEST(Announcements, AGaugeWithItsPercentageIsAFigure) {
   EXPECT_EQ(SpokenFigure(Window(), Row("Money"), t["Money"]), "Деньги 100");
 }
 
+// A window of its own figure (the bank's account) and one without any.
+const TFormSpec& Account() {
+  static const TFormSpec spec{
+      .name = "frmAccount",
+      .caption = "Счет",
+      .width = 100,
+      .height = 100,
+      .borderless = false,
+      .background = kNone,
+      .widgets =
+          {
+              {.name = "Heading", .kind = WidgetKind::Label, .caption = "На счете "},
+              {.name = "Sum", .kind = WidgetKind::Label, .labelledBy = "Heading", .figure = true},
+              {.name = "Plain", .kind = WidgetKind::Label, .caption = "Текст"},
+          },
+  };
+  return spec;
+}
+
+const TFormSpec& NoFigures() {
+  static const TFormSpec spec{
+      .name = "frmPlain",
+      .caption = "Окно",
+      .width = 100,
+      .height = 100,
+      .borderless = false,
+      .background = kNone,
+      .widgets = {{.name = "Plain", .kind = WidgetKind::Label, .caption = "Текст"}},
+  };
+  return spec;
+}
+
+// F2: the main window's figures from any window, then the window's own.
+TEST(Announcements, TheFiguresKeySaysTheMainWindowsFiguresThenTheWindowsOwn) {
+  TTold t;
+  t["Mood"].SetRange(0, 100);
+  t["Mood"].SetPosition(56);
+  TWindow account{Account()};
+  account.Control("Sum").SetCaption("500");
+  TWindow plain{NoFigures()};
+  const std::string main = "Деньги 100. Настроение 56 %";
+  EXPECT_EQ(SpokenFigures(Window(), t.window), main);
+  EXPECT_EQ(SpokenFigures(NoFigures(), plain), "");
+  const struct {
+    const TFormSpec* table;
+    const TWindow* window;
+    std::string said;
+  } cases[] = {
+      {nullptr, nullptr, main},
+      {&Window(), &t.window, main},  // the main window's own, once
+      {&NoFigures(), &plain, main},
+      {&Account(), &account, main + ". На счете 500"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FiguresKeySays(Window(), t.window, c.table, c.window), c.said)
+        << (c.table ? c.table->name : "no window");
+}
+
 }  // namespace

@@ -12,7 +12,10 @@
 //   game has: read from its elements as they are, not brought up to date by
 //   the test;
 // - the focus a window gives itself as it opens shows nothing (the shop's
-//   price stays empty), the player's focus does;
+//   price stays empty), the player's focus does, and the item's description
+//   tells it;
+// - F2 says the figures from the main window, the bank (with its account)
+//   and a box, kept from the browser;
 // - Alt with a button's underlined letter presses it, as on the desktop.
 //
 // Skipped (77) without a built page or chromium, except under CI=true.
@@ -137,9 +140,18 @@ async function main() {
     await page.focus('[data-control="frmHard.Button5"]');
     await session.play('');
     check(await price() === '12000', 'the player\'s focus on an item shows its price', `"${await price()}"`);
+    const described = await page.$eval('[data-control="frmHard.Button5"]',
+                                       (e) => e.getAttribute('aria-description'));
+    check(/^[^.]+\. Цена : 12000$/.test(described || ''),
+          'a screen reader hears the item with its group and the price its focus shows', described);
 
     // Alt with the underlined letter presses the button, as on the desktop.
     const ok = '[data-control="frmHard.Button33"]';
+    await page.focus(ok);
+    await session.play('');
+    const okDescribed = await page.$eval(ok, (e) => e.getAttribute('aria-description') || '');
+    check(!okDescribed.includes('Цена'), 'the shop\'s Ok, which shows nothing, is heard without the price',
+          okDescribed);
     const shortcut = await page.$eval(ok, (e) => e.getAttribute('aria-keyshortcuts'));
     check(shortcut === 'Alt+O', 'the shop\'s Ok tells its letter to a screen reader', shortcut);
     await page.keyboard.down('Alt');
@@ -149,6 +161,41 @@ async function main() {
     const shopShown = await page.evaluate(() => kvarnus.test.read('frmHard.visible'));
     check(String(shopShown) === '0' || shopShown === false, 'Alt+O presses the shop\'s Ok: the shop closes',
           String(shopShown));
+
+    // F2 says the figures from any window and box, as the game words them;
+    // the browser does nothing of its own with it.
+    await page.evaluate(() => {
+      window.addEventListener('keydown', (e) => { if (e.code === 'F2') window.kvF2Kept = e.defaultPrevented; });
+    });
+    const figuresKey = async (selector) => {
+      if (selector) await page.focus(selector);
+      await page.evaluate(() => { window.kvF2Kept = null; });
+      await page.keyboard.press('F2');
+      await session.play('');
+      const kept = await page.evaluate(() => window.kvF2Kept);
+      return { kept, said: await page.evaluate(takeSaid) };
+    };
+    await session.play('set GameState.Money 15500\nset GameState.Experience 3\nset GameState.Mood 45\nwait 100');
+    await page.evaluate(takeSaid);
+    const main = 'Ваши деньги 15500. Опыт 3. Настроение 45 %';
+    const F2_CASES = [
+      { where: 'the main window', open: '', at: '[data-control="frmMain.New"]', said: main, close: '' },
+      { where: 'the bank, with its account', open: 'click frmMain.BitBtn5\nwait 10',
+        at: '[data-control="frmBank.Spin1"] input', said: `${main}. На Вашем счете 0`,
+        close: 'click frmBank.Button1' },
+      { where: 'the disco\'s box', open: 'click frmMain.BitBtn3', at: '.kv-box button', close: 'ok' },
+    ];
+    for (const c of F2_CASES) {
+      if (c.open) await session.play(c.open);
+      await page.evaluate(takeSaid);
+      const { kept, said } = await figuresKey(c.at);
+      // The box stands over the main window: the figures as F2 there says them.
+      if (c.close) await session.play(c.close);
+      await page.evaluate(takeSaid);
+      const expected = c.said || (await figuresKey('[data-control="frmMain.New"]')).said[0];
+      check(kept === true && said.length === 1 && said[0] === expected, `F2 in ${c.where} says the figures`,
+            `kept from the browser: ${kept}; told ${JSON.stringify(said)}, not ${JSON.stringify(expected)}`);
+    }
 
     check(errors.length === 0, 'no script error', errors.join(' | '));
   } finally {

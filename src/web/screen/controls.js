@@ -106,7 +106,7 @@ function makeControl(win, row, parentEl) {
   // changes: the game says what is announced.
   if (row.role === 'statusbar') named.setAttribute('aria-live', 'off');
   const control = { el, named, row, focusable, fontcolor: row.fontcolor || 'windowtext',
-                    spokenName: row.spoken || '' };
+                    spokenName: row.spoken || '', description: row.description || '' };
   win.controls.set(row.name, control);
   applyCaption(control, row.caption || '', row.text || '');
   applyVisible(control, !row.hidden);
@@ -131,7 +131,8 @@ function applyName(control) {
     return;
   }
   if (control.spokenName) control.named.setAttribute('aria-label', control.spokenName);
-  if (row.description) control.named.setAttribute('aria-description', row.description);
+  if (control.description) control.named.setAttribute('aria-description', control.description);
+  else control.named.removeAttribute('aria-description');
   // Alt with the underlined letter presses the button (screen/input.js).
   if (row.accessKey) control.named.setAttribute('aria-keyshortcuts', 'Alt+' + row.accessKey.toUpperCase());
 }
@@ -144,6 +145,18 @@ kvScreen.caption = function (winName, ctlName, caption, text, spoken) {
   if (!control) return;
   control.spokenName = spoken;
   applyCaption(control, caption, text);
+};
+
+// What the player's focus on the control showed (a shop's item's price)
+// goes with its description, as the game words it; `shown` is that part,
+// at the description's end (data-focus-shown).
+kvScreen.description = function (winName, ctlName, description, shown) {
+  const win = kvScreen.windows.get(winName);
+  const control = win && win.controls.get(ctlName);
+  if (!control) return;
+  control.description = description;
+  control.named.dataset.focusShown = shown;
+  applyName(control);
 };
 
 function applyCaption(control, caption, text) {
@@ -203,6 +216,10 @@ function applyPosition(control, position) {
   el.setAttribute('aria-valuenow', String(percent));
 }
 
+// An entry's value is its text and, for a screen reader, its number: one
+// that reads a change of value by the number hears each step.
 function applyValue(control, value) {
-  control.el.querySelector('input').value = String(value);
+  const input = control.el.querySelector('input');
+  input.value = String(value);
+  input.setAttribute('aria-valuenow', String(value));
 }

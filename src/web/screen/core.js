@@ -10,7 +10,7 @@
 
 // TPageEvent::Kind
 const EV = { mouseDown: 0, click: 1, move: 2, moveWindow: 3, key: 4, type: 5, focus: 6,
-             close: 7, answer: 8, tap: 10 };
+             close: 7, answer: 8, tap: 10, figures: 11 };
 // Prop (a caption comes with its text and name: kvScreen.caption)
 const PROP = ['visible', 'enabled', 'caption', 'left', 'top', 'fontcolor', 'position', 'value'];
 const BOX_KINDS = ['plain', 'warning', 'question', 'error'];

@@ -77,7 +77,7 @@ function showHint(target) {
 function onKey(e) {
   const down = e.type === 'keydown';
   if (!(e.target instanceof Element)) return;
-  if (e.code === 'F2') return;  // the browser's own
+  if (e.code === 'F2') return;  // figuresKey's, from anywhere in the page
   const box = e.target.closest('.kv-box') || (document.querySelector('.kv-box[data-owned]'));
   if (box) {
     if (!down) return;
@@ -103,6 +103,18 @@ function onKey(e) {
   if (key === KEYS.Enter || key === KEYS.ArrowUp || key === KEYS.ArrowDown) e.preventDefault();
   if (key === KEYS.Enter && c && c.el.matches('.kv-spin') && down) commitSpin(c);
   post(EV.key, w, c ? c.ctl : '', key, down, '');
+}
+
+// F2 says the figures from any window or box, as the game words them: the
+// window's where the focus is in one, else the topmost one's (a box stands
+// over it).
+function figuresKey(e) {
+  if (e.code !== 'F2' || e.altKey || e.ctrlKey || e.metaKey) return;
+  e.preventDefault();
+  if (e.type !== 'keydown' || e.repeat) return;
+  const c = controlOf(e.target);
+  const w = (c && c.win) || windowOf(e.target) || topWindow();
+  if (w) post(EV.figures, w, '', 0, false, '');
 }
 
 // The player's focus (Tab, a screen reader's, a click) or the one a window

@@ -14,6 +14,8 @@ function wire() {
   desk.addEventListener('focusin', onFocusIn);
   desk.addEventListener('change', onChange);
   document.addEventListener('keydown', onTab, true);
+  document.addEventListener('keydown', figuresKey);
+  document.addEventListener('keyup', figuresKey);
   // A touch lets the page play sound only once the finger is up.
   for (const type of ['mousedown', 'keydown', 'touchend', 'click'])
     document.addEventListener(type, firstGesture, { once: true, capture: true });

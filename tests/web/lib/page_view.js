@@ -16,6 +16,15 @@ function readPage() {
     const m = /^rgb\((\d+), (\d+), (\d+)\)$/.exec(css);
     return m ? (+m[1] << 16) | (+m[2] << 8) | +m[3] : css || '(no colour)';
   };
+  // What the player's focus showed is the screen's own (a shop's item's
+  // price): the game's view describes the control without it.
+  const described = (named) => {
+    const said = named.getAttribute('aria-description') || '';
+    const shown = named.dataset.focusShown;
+    if (!shown) return said;
+    if (said === shown) return '';
+    return said.endsWith('. ' + shown) ? said.slice(0, -shown.length - 2) : said;
+  };
   const px = (css) => (/^-?\d+px$/.test(css) ? parseInt(css, 10) : css || '(none)');
   const views = {};
   for (const el of document.querySelectorAll('[data-control]')) {
@@ -37,7 +46,7 @@ function readPage() {
       role: ROLES[role] || (role ? 'role ' + role : 'text'),
       spoken: el.getAttribute('aria-hidden') !== 'true',
       spokenName: named.getAttribute('aria-label') || '',
-      description: named.getAttribute('aria-description') || '',
+      description: described(named),
       accessKey: (named.getAttribute('aria-keyshortcuts') || '').replace(/^Alt\+/, '').toLowerCase(),
       cursor: CURSORS[el.style.cursor] || 'arrow',
       hint: el.dataset.hint || '',

@@ -90,6 +90,11 @@ bool TakesFocus(const TWidgetSpec& row, const TControl* c) {
          c->OnClick != nullptr;
 }
 
+bool ReadWithItsDialog(const TFormSpec& table, const TWidgetSpec& row, const TControl* c) {
+  return table.dialog && row.kind == WidgetKind::Label && OfferedToScreenReaders(table, row) &&
+         !TakesFocus(row, c);
+}
+
 std::optional<std::string> Announcement(const TFormSpec& table, const TWidgetSpec& row,
                                         const TControl& c) {
   if (!row.announced || c.Caption().empty() || !c.Showing()) return std::nullopt;

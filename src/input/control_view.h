@@ -81,6 +81,12 @@ SpokenRole RoleOf(const TWidgetSpec& row, PressWay press);
 // pictures), as the row starts. The view and the front door both ask this.
 bool TakesFocus(const TWidgetSpec& row, const TControl* control);
 
+// Whether a screen reader reads the row's control with its window's title
+// as the window opens: in a dialog, each text it shows that takes no focus
+// (the defect's question, the bank's amounts), as a screen reader reads a
+// dialog's labels. Without a control, as the row starts.
+bool ReadWithItsDialog(const TFormSpec& table, const TWidgetSpec& row, const TControl* control);
+
 // What a screen reader is told as it happens when the control's caption has
 // just changed: its spoken name, where the row is announced, the control
 // can be seen and its caption shows something; nothing otherwise. A screen

@@ -74,6 +74,7 @@ void Row(std::string& out, const TFormSpec& table, const TWidgetSpec& w, const T
   j.Text("labelledBy", w.labelledBy);
   j.Flag("decoration", w.decoration);
   j.Flag("figure", w.figure);
+  j.Flag("dialogText", ReadWithItsDialog(table, w, c));
   // The game's view of the control, resolved: the page draws it as it says
   // (the text its caption shows, line breaks resolved). What is announced
   // the page is told as it happens (web/screen_bridge.h).

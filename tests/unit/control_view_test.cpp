@@ -194,4 +194,53 @@ TEST(ControlView, ACaptionChangeIsAnnouncedOnlyWhereItCanBeSeenAndSaysSomething)
   EXPECT_EQ(Announcement(Window(), Row("Icon"), bound.window.Control("Icon")), std::nullopt);
 }
 
+// A made-up dialog: its question, a figure beside its heading, a link, a
+// drawing and its buttons.
+const TFormSpec& Dialog() {
+  static const TFormSpec spec{
+      .name = "frmAsk",
+      .caption = "Вопрос",
+      .width = 200,
+      .height = 100,
+      .borderless = false,
+      .background = kNone,
+      .widgets =
+          {
+              {.name = "Question", .kind = WidgetKind::Label, .caption = "Берете?\r\nЕще один"},
+              {.name = "Heading", .kind = WidgetKind::Label, .caption = "На счете "},
+              {.name = "Sum", .kind = WidgetKind::Label, .labelledBy = "Heading", .figure = true},
+              {.name = "Link", .kind = WidgetKind::Label, .caption = "Подробно"},
+              {.name = "Line", .kind = WidgetKind::Label, .decoration = true},
+              {.name = "Ok", .kind = WidgetKind::Button, .caption = "&Ok"},
+              {.name = "Sure", .kind = WidgetKind::Label, .caption = "Точно", .readByTab = true},
+          },
+      .dialog = true,
+  };
+  return spec;
+}
+
+// A dialog is read with the texts it shows and nothing the player reaches
+// by Tab; a window that is no dialog, without them.
+TEST(ControlView, ADialogIsReadWithTheTextsItShows) {
+  TWindow dialog{Dialog()};
+  dialog.Control("Link").OnClick = [] {};
+  const struct {
+    const char* row;
+    bool read;
+  } cases[] = {
+      {"Question", true}, {"Sum", true},  // the figure's name carries its heading
+      {"Heading", false}, {"Link", false}, {"Line", false}, {"Ok", false}, {"Sure", false},
+  };
+  for (const auto& c : cases) {
+    const TWidgetSpec* row = nullptr;
+    for (const TWidgetSpec& w : Dialog().widgets)
+      if (std::string_view(w.name) == c.row) row = &w;
+    ASSERT_NE(row, nullptr) << c.row;
+    EXPECT_EQ(ReadWithItsDialog(Dialog(), *row, &dialog.Control(c.row)), c.read) << c.row;
+  }
+  const TBound bound;
+  EXPECT_FALSE(ReadWithItsDialog(Window(), Row("Icon"), nullptr));
+  EXPECT_FALSE(ReadWithItsDialog(Window(), Row("Title"), &bound.window.Control("Title")));
+}
+
 }  // namespace

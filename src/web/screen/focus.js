@@ -1,10 +1,14 @@
 // Where the focus goes when a window or a box opens and closes.
 'use strict';
 
+// The control the window's focus goes to as it opens: the first in Tab's
+// order of those the game's view says take the focus (an entry by its
+// input), as the desktop's window gives it.
 function firstFocusable(win) {
-  const list = [...win.controls.values()].filter((c) => c.focusable && c.el.tabIndex >= 0 &&
-                                                  !c.el.closest('[hidden]'));
-  list.sort((a, b) => (a.el.tabIndex || 1e9) - (b.el.tabIndex || 1e9));
+  const list = [...win.controls.values()].filter((c) => c.row.focusable && c.named.tabIndex >= 0 &&
+                                                  !c.el.closest('[hidden]') &&
+                                                  c.el.getAttribute('aria-disabled') !== 'true');
+  list.sort((a, b) => (a.named.tabIndex || 1e9) - (b.named.tabIndex || 1e9));
   return list[0];
 }
 
@@ -33,7 +37,18 @@ function giveFocusBack(held, returnTo) {
   const name = topWindow();
   const win = name && kvScreen.windows.get(name);
   const next = box ? box.querySelector('button') : win && (defaultButton(win) || firstFocusable(win));
-  if (next) focusQuietly(next.el || next);
+  if (next) focusQuietly(next.named || next);
+}
+
+// A control hidden with the focus in it (My Computer closed by its close
+// mark) hands it on to the next in Tab's order of its window, as a desktop's
+// window does: `order` is that order from before it was hidden.
+function focusOnFrom(hidden, order) {
+  const at = order.indexOf(document.activeElement);
+  for (let i = 1; i <= order.length; i++) {
+    const next = order[(at + i) % order.length];
+    if (!hidden.contains(next) && usable(next)) return focusQuietly(next);
+  }
 }
 
 function holdsFocus(el) {

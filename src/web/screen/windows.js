@@ -44,7 +44,10 @@ kvScreen.build = function (table) {
     const c = win.controls.get(table.defaultButton);
     if (c) c.el.classList.add('kv-default');
   }
-  for (const c of win.controls.values()) c.built = true;
+  for (const c of win.controls.values()) {
+    c.built = true;
+    if (c.row.dialogText) c.named.id = `kv-text-${table.name}-${c.row.name}`;
+  }
   kvScreen.windows.set(table.name, win);
   el.hidden = true;
   if (table.shown) kvScreen.windowShown(table.name, true);
@@ -63,7 +66,13 @@ kvScreen.changed = function (winName, ctlName, prop, value, text) {
   const control = win && win.controls.get(ctlName);
   if (!control) return;
   switch (PROP[prop]) {
-    case 'visible': applyVisible(control, !!value); break;
+    case 'visible': {
+      const held = !value && !control.el.hidden && control.el.contains(document.activeElement);
+      const order = held ? tabbable(win.el) : [];
+      applyVisible(control, !!value);
+      if (held) focusOnFrom(control.el, order);
+      break;
+    }
     case 'enabled': applyEnabled(control, !!value); break;
     case 'left': control.el.style.left = value + 'px'; break;
     case 'top': control.el.style.top = value + 'px'; break;
@@ -72,6 +81,16 @@ kvScreen.changed = function (winName, ctlName, prop, value, text) {
     case 'value': applyValue(control, value); break;
   }
 };
+
+// A dialog is read with the texts it shows, as the game says which
+// (dialogText): a screen reader reads them after its title as it opens.
+function describeDialog(win) {
+  const ids = [...win.controls.values()]
+    .filter((c) => c.row.dialogText && !c.el.closest('[hidden]:not(.kv-window)'))
+    .map((c) => c.named.id);
+  if (ids.length) win.el.setAttribute('aria-describedby', ids.join(' '));
+  else win.el.removeAttribute('aria-describedby');
+}
 
 // In the middle of the desktop: a window by its table's size (read without
 // laying the page out), a box as it is drawn.
@@ -87,6 +106,7 @@ kvScreen.windowShown = function (name, on) {
   const held = was && !on && holdsFocus(win.el);
   win.el.hidden = !on;
   if (on && !was) {
+    describeDialog(win);
     if (!win.placed) {
       centre(win.el, windowSize(win.table));
       win.placed = true;
@@ -94,7 +114,7 @@ kvScreen.windowShown = function (name, on) {
     win.el.style.zIndex = String(++kvScreen.topZ);
     win.returnTo = document.activeElement;
     const first = defaultButton(win) || firstFocusable(win);
-    if (first && !document.querySelector('.kv-box')) focusQuietly(first.el);
+    if (first && !document.querySelector('.kv-box')) focusQuietly(first.named);
   }
   if (was && !on) giveFocusBack(held, win.returnTo);
   updateOverlay();

@@ -48,25 +48,13 @@ PAGE_SAID = {
 
 # What the page does not say yet (or does not do), by phrase: why.
 MISSING = {
-    "item": "a shop's item is read with its group alone: the page's button has "
-            "no price in its description, as the desktop's HoverOnFocus gives it",
-    "soft item": "the same as item, in the software shop",
-    "defect": "the dialog's text is not read with its title: the page's dialog "
-              "window has no aria-describedby on its labels",
-    "window": "the shop is read as a \"dialog\" without its title as it opens "
-              "(its title is read when the focus comes back to it from a box); "
-              "likely as the window gives itself the focus before it is made a dialog",
-    "focus after close": "closing My Computer by its close mark leaves the focus on "
-                         "nothing in the page, where the desktop's goes to a control",
-    "bank": "the bank is read as a \"dialog\" without its title, as the shops are",
-    "balance": "the bank's account is not read as it opens: the page's dialog window "
-               "has no aria-describedby on its labels",
-    "deposit": "the bank opens with the focus on its Положить button, where the "
-               "desktop's has it in the sum to put on the account",
-    "sum down": "Down from 1 in the bank's sum is not read (Up to 1 is); why is not "
-                "known yet",
-    "status": "F2 says nothing: the page leaves F2 to the browser "
-              "(src/web/screen/input.js) and tells no figures",
+    "defect": "the dialog's text is not read with its title: the page's dialog window has "
+              "no aria-describedby on its labels",
+    "window": "the shop's title is not read as it opens: the focus comes to it from the "
+              "main window's button of the same name, and Orca's web script leaves unsaid "
+              "a new ancestor named as the object the focus left (it reads \"dialog\" alone)",
+    "bank": "the bank's title is not read as it opens, as the shops' (its button is "
+            "\"Банк\" too)",
 }
 
 NEW_GAME = desk.NEW_GAME
@@ -304,9 +292,8 @@ def cash_after(since, expected):
 
 
 def status():
-    """F2: the cash and the mood, as heard, or None where the page does not
-    say them."""
-    found = heard("status", key("F2"))
+    """F2: the cash and the mood, as heard from the live region."""
+    found = heard("told status", key("F2"))
     return (int(found[1]["cash"]), int(found[1]["mood"])) if found else None
 
 

@@ -40,16 +40,16 @@ PAGE_SAID = {
     "main window":    ("region Игра Кварнус v 2.34", ""),
     # a shop is a modal dialog on the page, the desktop's is a window
     "window":         ("{title} dialog", ""),
-    # a dialog is read with its title; the desktop's Orca adds its labels
+    # a dialog is read with its title and then its text, as the desktop's
+    # reads its labels, but with no full stop after the text (its description)
     "defect title":   ("Внимание брак dialog", ""),
+    "defect":         ("Внимание брак dialog Вам продали бракованный товар Будете брать еще один", ""),
     # a plain box is a dialog named by its text
     "hired box":      ("Вас взяли на работу. dialog", ""),
 }
 
 # What the page does not say yet (or does not do), by phrase: why.
 MISSING = {
-    "defect": "the dialog's text is not read with its title: the page's dialog window has "
-              "no aria-describedby on its labels",
     "window": "the shop's title is not read as it opens: the focus comes to it from the "
               "main window's button of the same name, and Orca's web script leaves unsaid "
               "a new ancestor named as the object the focus left (it reads \"dialog\" alone)",
@@ -335,7 +335,7 @@ def buy(name, group, price, cash, said="item", defect_twice=True):
     since = key("space")
     defect, cash_told = pattern("defect title"), pattern("told cash", cash=cash - price)
     i, _ = wait(f"after buying: {described('defect title')} or {described('told cash', cash=cash - price)}",
-                lambda t: defect.fullmatch(t) or desk.phrase("defect").fullmatch(t) or
+                lambda t: defect.fullmatch(t) or pattern("defect").fullmatch(t) or
                 cash_told.fullmatch(t), since)
     if cash_told.fullmatch(speech.said[i]):
         return cash - price

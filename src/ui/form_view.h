@@ -56,9 +56,8 @@ class TFormView : public QWidget {
   // own name, after the caption of the row that labels it where that labels
   // a figure, a gauge or a group (SpokenName of model/spoken_names.h).
   QString SpokenName(const TWidgetSpec& row, const QString& caption) const;
-  // The figures of this window ("Ваши деньги 12000. Опыт 0. Настроение 56 %"),
-  // empty where it has none.
-  QString Figures() const;
+  // The table the window is built from.
+  const TFormSpec& Table() const { return *table_; }
   // Has a screen reader say the text now, as a notification.
   void Announce(const QString& text);
   // What the figures key (F2) does in this window: the game reads the main
@@ -107,7 +106,6 @@ class TFormView : public QWidget {
   QHash<const TControl*, QWidget*> widgetOf_;
   QHash<const TControl*, const TWidgetSpec*> specOf_;
   QHash<const QWidget*, const TWidgetSpec*> rowOf_;
-  QList<const QWidget*> figures_;  // in the table's order
   // The controls whose captions a hover has changed when it ran for the
   // keyboard focus (a shop's price): what the focused control shows.
   QList<const TControl*> shownOnFocus_;

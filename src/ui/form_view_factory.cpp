@@ -96,7 +96,6 @@ QWidget* TFormView::Create(const TWidgetSpec& w, QWidget* parent) {
   if (auto* status = qobject_cast<QStatusBar*>(widget)) status_ = status;
   widget->setObjectName(QString::fromUtf8(w.name));
   rowOf_.insert(widget, &w);
-  if (w.figure) figures_.push_back(widget);
   const QString name = SpokenName(w, text);
   widget->setAccessibleName(name);
   for (QLineEdit* entry : widget->findChildren<QLineEdit*>()) entry->setAccessibleName(name);

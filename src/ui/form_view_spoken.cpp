@@ -1,10 +1,9 @@
 // What a screen reader hears of a window's controls: their names and what
 // goes with them (the group, the price the focus shows), worked out from the
-// rows by the game library (model/spoken_names.h) as every screen has them;
-// the figures F2 reads, and the notices.
+// rows by the game library (model/spoken_names.h) as every screen has them,
+// and the notices.
 #include <QStringList>
 
-#include "input/announcements.h"
 #include "input/front_door.h"
 #include "model/spoken_names.h"
 #include "ui/accessibility.h"
@@ -42,16 +41,6 @@ QString TFormView::Described(const TWidgetSpec& row, const QStringList& shown) c
 bool TFormView::FoldedIntoItsFigure(const QWidget* widget) const {
   const TWidgetSpec* row = RowOf(widget);
   return row && ::FoldedIntoItsFigure(*table_, *row);
-}
-
-QString TFormView::Figures() const {
-  QStringList figures;
-  for (const QWidget* w : figures_) {
-    const TControl* c = controlOf_.value(w);
-    figures << (c ? QString::fromStdString(SpokenFigure(*table_, *rowOf_.value(w), *c))
-                  : w->accessibleName());
-  }
-  return figures.join(". ");
 }
 
 // Each text on a board of its own: a screen reader reads the board's name

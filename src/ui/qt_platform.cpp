@@ -13,6 +13,7 @@
 #include "core/clock_list.h"
 #include "core/control.h"
 #include "core/guarded.h"
+#include "input/announcements.h"
 #include "ui/focus_return.h"
 #include "ui/form_view.h"
 
@@ -147,11 +148,12 @@ void TQtPlatform::Say(const std::string& text) {
 }
 
 void TQtPlatform::SayFigures(const QWidget* window) {
-  if (!main_) return;
-  QStringList said = {main_->Figures()};
+  if (!main_ || !main_->Model()) return;
   const auto* view = dynamic_cast<const TFormView*>(window);
-  if (view && view != main_ && !view->Figures().isEmpty()) said << view->Figures();
-  main_->Announce(said.join(". "));
+  const bool own = view && view->Model();
+  main_->Announce(QString::fromStdString(FiguresKeySays(main_->Table(), *main_->Model(),
+                                                        own ? &view->Table() : nullptr,
+                                                        own ? view->Model() : nullptr)));
 }
 
 void TQtPlatform::ShowMessage(const std::string& text) {

@@ -443,8 +443,14 @@ def start():
             continue
         if xdotool("search", "--onlyvisible", "--name", f"^{MAIN}$"):
             give_focus()
-            i, _ = heard("main window", since)
-            return i
+            # The box may come just after the main window shows and take the
+            # focus before the window is read: then it is answered first.
+            window, box = phrase("main window"), phrase("sound box")
+            i, _ = speech.wait(f"{described('main window')} or {described('sound box')}",
+                               lambda t: window.fullmatch(t) or box.fullmatch(t), since)
+            if window.fullmatch(speech.said[i]):
+                return i
+            continue
         time.sleep(0.1)
     fail("the main window did not come", since)
 

@@ -1,7 +1,8 @@
 # The game for a browser, the static site (make web, scripts/web.sh): the
 # target kvarnus-site builds KVARNUS_WEB_DIR and, beside it, the page's test
 # build KVARNUS_WEB_TEST_DIR. Not a part of the default build: it needs
-# emscripten, pngquant, vorbis-tools and fontTools (scripts/install-deps.sh web).
+# emscripten, pngquant, vorbis-tools, fontTools and terser (scripts/install-deps.sh
+# web).
 #
 # Each part is a command of its own with what it is made from, so a second
 # build redoes only what changed:

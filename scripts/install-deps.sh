@@ -72,6 +72,8 @@ web_packages=(
   python3-fonttools python3-brotli python3-munkres python3-ufolib2 python3-unicodedata2
   # the tune as Ogg Vorbis, the pictures' palettes
   vorbis-tools pngquant
+  # the page's script cut down
+  terser
   # the face of the message boxes, as the desktop's system font draws them
   fonts-dejavu-core
 )

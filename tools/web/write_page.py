@@ -11,11 +11,14 @@ request stands between the page and its first frame, the splash, drawn before
 the program has loaded, and the size of the program (PROGRAM, kvarnus.wasm),
 by which the splash shows its download. The test build's page has no splash (its program
 starts as the driver does, without one), and the test's calls after the
-screen's script.
+screen's script. The screen's script is cut down by terser (compressed, its
+inner names shortened; the top-level names, which the test's calls use, kept):
+on a phone's link it is most of the page's bytes before the splash.
 """
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 
@@ -47,6 +50,23 @@ script = "".join(f'<script src="{name}"></script>\n' for name in listed_parts)
 if not listed_parts or script not in page:
     sys.exit("src/web/index.html must list the screen's parts (screen/*.js) together")
 joined = "\n".join(text(name, "</script") for name in listed_parts)
+
+
+def minified(script):
+    terser = shutil.which("terser")
+    if not terser:
+        sys.exit("terser is missing (scripts/install-deps.sh web installs it)")
+    # Debian's terser finds its modules there whichever node runs it.
+    env = dict(os.environ)
+    env["NODE_PATH"] = os.pathsep.join(p for p in (env.get("NODE_PATH"), "/usr/share/nodejs") if p)
+    done = subprocess.run([terser, "--compress", "--mangle"], input=script, env=env,
+                          check=True, capture_output=True, text=True).stdout
+    if "</script" in done.lower():
+        sys.exit("the screen's script, cut down, holds '</script' and cannot stand in the page")
+    return done
+
+
+joined = minified(joined)
 
 SPLASH_MARKER = "<!-- the splash window (scripts/web.sh) -->"
 parts = {

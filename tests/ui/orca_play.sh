@@ -1,24 +1,19 @@
 #!/usr/bin/env bash
 # The real game played by keys alone under a real screen reader: Orca reads
-# it through Speech Dispatcher, whose only output module writes what it is
-# given to a file instead of a sound card, and orca_play.py presses the keys
-# (xdotool) and checks what was said.
-#
-# Everything is private to the run: a session bus (and on it the
-# accessibility bus), a virtual X server, Speech Dispatcher, Orca with a
-# home of its own, and the game in a scratch directory. At the end no
-# process of the run may be left.
+# it through Speech Dispatcher into a file (tests/ui/orca_session.sh, a
+# session of the run's own), and orca_play.py presses the keys (xdotool) and
+# checks what was said. The game runs in a scratch directory.
 #
 #   orca_play.sh GAME SOURCE_DIR
 #
 # KVARNUS_ORCA_DEBUG=FILE keeps Orca's debug log in FILE. Exits 77 (skipped)
-# where a tool it needs is missing, or where the user already runs an Orca
-# (a second one will not start; --replace would kill the user's own).
+# where a tool it needs is missing, or where the user already runs an Orca.
 set -u
 bin=$(realpath "$1")
 src=$(realpath "$2")
 python=/usr/bin/python3  # Debian's, which has pyatspi
-here=$src/tests/ui
+# shellcheck source=tests/ui/orca_session.sh
+source "$src/tests/ui/orca_session.sh"
 
 if [ -z "${KVARNUS_ORCA_INNER:-}" ]; then
   for tool in Xvfb xdotool dbus-run-session orca speech-dispatcher; do
@@ -28,163 +23,20 @@ if [ -z "${KVARNUS_ORCA_INNER:-}" ]; then
     [ -x "$file" ] || { echo "SKIP: missing $file (make deps installs it)"; exit 77; }
   done
   "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: no pyatspi for $python"; exit 77; }
-  if pgrep -u "$(id -u)" -x orca >/dev/null; then
-    echo "SKIP: another Orca runs for this user; this test starts one of its own"
-    exit 77
-  fi
-
-  work=$(mktemp -d)
-  # A home of its own for everything of the run, the buses included: their
-  # settings, their runtime directory (where the buses' and the speech
-  # server's sockets are), their logs.
-  export HOME=$work/home
-  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
-  export XDG_CACHE_HOME=$HOME/.cache XDG_RUNTIME_DIR=$work/runtime
-  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-  # Every process of the run inherits this mark, so that the ones left over
-  # can be found afterwards, by the mark and nothing else.
-  mark="kvarnus-orca-play-$$-$(date +%s%N)"
-  marked() {
-    grep -lzx "KVARNUS_ORCA_MARK=$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3
-  }
-  KVARNUS_ORCA_INNER=1 KVARNUS_ORCA_MARK=$mark KVARNUS_ORCA_WORK=$work \
-    dbus-run-session -- bash "$0" "$@" &
-  inner=$!
-  # Stopped from outside: so is every process of the run (the run's own
-  # clean-up stops the rest).
-  trap 'kill -TERM $inner $(marked) 2>/dev/null' INT TERM
-  wait $inner
-  status=$?
-  trap - INT TERM
-  wait $inner 2>/dev/null
-  # The buses go down with dbus-run-session; what they started follows them.
-  deadline=$((SECONDS + 10))
-  while left=$(marked) && [ -n "$left" ] && [ $SECONDS -lt $deadline ]; do
-    sleep 0.2
-  done
-  if [ -n "$left" ]; then
-    echo "FAIL: processes of the run still there after it:"
-    for pid in $left; do ps -o pid=,args= -p "$pid"; done
-    # shellcheck disable=SC2086
-    kill -9 $left 2>/dev/null
-    status=1
-  fi
-  rm -rf "$work"
-  exit $status
 fi
+orca_session_enter orca-play "$0" "$@"
 
-work=$KVARNUS_ORCA_WORK
+orca_session_start "$src"
 ln -s "$src/Sound" "$work/Sound"
-xvfb=
-speechd=
-orca=
-game=
-play=
-stop() {  # stop PID: TERM, then KILL after 5 s; waits for it
-  local pid=$1
-  [ -n "$pid" ] || return 0
-  kill "$pid" 2>/dev/null
-  for _ in $(seq 1 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -9 "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
-cleanup() {
-  # Orca before Speech Dispatcher: a client that loses its server may try
-  # to start another one.
-  stop "$play"
-  stop "$game"
-  stop "$orca"
-  stop "$speechd"
-  stop "$xvfb"
-  wait 2>/dev/null
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME/orca"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-
-# Speech Dispatcher with the one output module: each utterance goes to
-# spoken.txt, ended by a record separator (an utterance may hold line breaks).
-export KVARNUS_SPOKEN=$work/spoken.txt
-: >"$KVARNUS_SPOKEN"
-mkdir -p "$work/speech-log"
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
-LogLevel 3
-LogDir "$work/speech-log"
-# Only this run's server: a client must not spawn another one.
-DisableAutoSpawn
-# The module makes no sound; the audio it is handed anyway goes nowhere.
-AudioOutputMethod "alsa"
-AudioALSADevice "null"
-AddModule "to-file" "sd_generic" "$here/orca_speech.conf"
-DefaultModule to-file
-DefaultLanguage "ru"
-EOF
-
-# Orca starts with speech on, reading through Speech Dispatcher, and without
-# the echo of the keys pressed (the test listens for the game, not its own
-# keys).
-cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'EOF'
-{
-  "general": {},
-  "pronunciations": {},
-  "keybindings": {},
-  "profiles": {
-    "default": {
-      "profile": ["Default", "default"],
-      "enableSpeech": true,
-      "speechServerFactory": "speechdispatcherfactory",
-      "enableKeyEcho": false,
-      "enableBraille": false,
-      "enableSound": false,
-      "pronunciations": {},
-      "keybindings": {}
-    }
-  }
-}
-EOF
-
-source "$src/scripts/xvfb.sh"
-start_xvfb "$work" || { echo "FAIL: Xvfb did not start"; exit 1; }
-
-speech-dispatcher --run-single --timeout 0 >"$work/speechd.out" 2>&1 &
-speechd=$!
-for _ in $(seq 1 100); do
-  [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
-  kill -0 "$speechd" 2>/dev/null || break
-  sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] ||
-  { echo "FAIL: Speech Dispatcher did not start"; cat "$work/speechd.out" "$work/speech-log"/*; exit 1; }
-
-debug=()
-[ -n "${KVARNUS_ORCA_DEBUG:-}" ] && debug=(--debug-file "$KVARNUS_ORCA_DEBUG")
-orca "${debug[@]}" >"$work/orca.out" 2>&1 &
-orca=$!
-
-# The game comes once Orca is up: when it has said so ("Screen reader on").
-for _ in $(seq 1 600); do
-  [ -s "$KVARNUS_SPOKEN" ] && break
-  kill -0 "$orca" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$KVARNUS_SPOKEN" ] || { echo "FAIL: Orca said nothing within a minute"; cat "$work/orca.out"; exit 1; }
 (cd "$work" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$bin" >"$work/game.log" 2>&1) &
 game=$!
+orca_session_track $game
 
 export KVARNUS_GAME_PID=$game
-"$python" "$here/orca_play.py" &
+"$python" "$src/tests/ui/orca_play.py" &
 play=$!
+orca_session_track $play
 wait $play
 status=$?
-if [ $status -ne 0 ]; then
-  for log in game.log orca.out speechd.out; do
-    [ -s "$work/$log" ] && { echo "--- $log"; tail -n 30 "$work/$log"; }
-  done
-fi
+[ $status -eq 0 ] || orca_session_logs game.log orca.out speechd.out
 exit $status

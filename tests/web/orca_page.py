@@ -2,7 +2,9 @@
 """Plays the page by keys alone in Chromium while Orca reads it, and checks
 what the player hears: from the start, through the hardware and the software
 shops, to a bought computer with its system, the Windows desktop, My
-Computer, the browser's job page and the bank.
+Computer, the browser's job page and the bank; then a save and a load, the
+About window, the disco with F2 inside its box, and a lost game with its
+question answered by keys.
 
 Run by orca_page.sh, which starts the virtual screen, the buses, Speech
 Dispatcher (whose output module appends every utterance to $KVARNUS_SPOKEN),
@@ -450,6 +452,91 @@ def desktop():
             fail("no wage on the bank account within 30 s", since)
 
 
+def save_and_load():
+    """Each told as it happens, in the game's words."""
+    since = speech.mark()
+    tab_to("Сохранить")
+    heard_in("told saved", key("space"))
+    tab_to("Загрузить")
+    heard_in("told loaded", key("space"))
+    step("saved and loaded, each told", since)
+
+
+def about():
+    """«Справка»: the About window is read with its title and version, and
+    Space on its Ok closes it, the focus back on «Справка»."""
+    since = speech.mark()
+    tab_to("Справка")
+    opened = key("space")
+    i, _ = heard_in("about", opened)
+    heard_in("about title", i)
+    heard("button", i, name="Ok")
+    step("the About window", since)
+    heard("button", key("space"), name="Справка")
+
+
+def answer_boxes(what, since):
+    """Answers with Return each box whose OK button is read from `since` on,
+    until `what` is told after the first and no box is left: the disco may
+    show a second box, and the mood may be told from under it. Gives the
+    match of `what`."""
+    told_now, button = pattern(what), pattern("box button")
+    found, answered, first = None, since - 1, None
+    deadline = time.monotonic() + 3 * SAY_TIMEOUT
+    while found is None or (focus.now() is not None and focus.now().name == "OK"):
+        said = speech.read()
+        for i in range(since, len(said)):
+            if i > answered and button.fullmatch(said[i]):
+                answered = i
+                first = i if first is None else first
+                key("Return")
+            elif found is None and first is not None and told_now.fullmatch(said[i]):
+                found = told_now.fullmatch(said[i])
+        if time.monotonic() > deadline:
+            fail(f"{described(what)} not heard, or a box left open", since)
+        check_running()
+        time.sleep(0.05)
+    return found
+
+
+def disco():
+    """The disco, and F2 inside its box: the mood's jump is told once the
+    boxes are answered."""
+    figures = status()
+    if figures and figures[0] < 200:
+        new_game()
+    since = speech.mark()
+    tab_to("Дискотека 200$")
+    opened = key("space")
+    i, _ = heard("box button", opened)
+    heard("told status", key("F2"))
+    step("the disco's box; F2 inside it", since)
+    m = answer_boxes("told mood", i)
+    step(f"the disco: mood {m['mood']} told", opened)
+
+
+def lose():
+    """The dearest processor leaves the cash far below -1000: the clock's
+    next tick asks whether to try again. The question takes the focus and is
+    read; Return answers «Да», a new game."""
+    name, group, price = desk.LOSS
+    since = open_shop(desk.HARD, desk.HARD)
+    heard("item", tab_to(name), group=group, price=price)
+    bought = key("space")
+    yes = pattern("yes")
+    i, _ = wait(f"after buying: {described('yes')}",
+                lambda t: yes.fullmatch(t) or pattern("defect ok").fullmatch(t), bought)
+    if not yes.fullmatch(speech.said[i]):
+        i, _ = heard("yes", key("Return"))
+    if not any(pattern("game over text").search(t) for t in speech.read()[bought:i]):
+        fail(f"the question's text was not read: {described('game over text')}", bought)
+    step(f"bought {name}: the game-over question read", since)
+    answered = key("Return")
+    cash_after(answered, START_CASH)
+    step("answered by Return: a new game", answered)
+    close_shop(desk.HARD)
+
+
 def main_flow():
     since = start()
     step("the page has loaded", 0)
@@ -458,6 +545,10 @@ def main_flow():
         fail(f"at the start F2 says cash {figures[0]}, mood {figures[1]}", since)
     buy_computer()
     desktop()
+    save_and_load()
+    about()
+    disco()
+    lose()
     print(f"played by keys under Orca in {time.monotonic() - started:.0f} s")
     for key_name, times in xfailed.items():
         print(f"XFAIL {key_name} ({times} times): {MISSING[key_name]}")

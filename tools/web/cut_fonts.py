@@ -75,7 +75,10 @@ def cut(family, weight, source, target, out):
     options.name_languages = ["*"]
     options.notdef_outline = True
     options.drop_tables += ["FFTM"]  # FontForge's time stamps
-    font = TTFont(source)
+    # The face keeps its source's date: with the build's own, each build
+    # would give new bytes, a new version of the site, and every player's
+    # copy of it fetched again for nothing.
+    font = TTFont(source, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=codepoints(UNICODE_RANGE))
     subsetter.subset(font)

@@ -2,9 +2,9 @@
 """Plays the page by keys alone in Chromium while Orca reads it, and checks
 what the player hears: from the start, through the hardware and the software
 shops, to a bought computer with its system, the Windows desktop, My
-Computer, the browser's job page and the bank; then a save and a load, the
-About window, the disco with F2 inside its box, and a lost game with its
-question answered by keys.
+Computer, the browser's job page and the bank, the chat; then a save and a
+load, the About window, the disco with F2 inside its box, and a lost game
+with its question answered by keys.
 
 Run by orca_page.sh, which starts the virtual screen, the buses, Speech
 Dispatcher (whose output module appends every utterance to $KVARNUS_SPOKEN),
@@ -48,6 +48,11 @@ PAGE_SAID = {
     "defect":         ("Внимание брак dialog Вам продали бракованный товар Будете брать еще один", ""),
     # a plain box is a dialog named by its text
     "hired box":      ("Вас взяли на работу. dialog", ""),
+    # the chat's text, which takes the focus: Orca's web script calls a
+    # focusable element of no widget's role "clickable" where an ancestor
+    # takes clicks (the desktop, which takes every click of the game's);
+    # the text grows as lines come
+    "chat text":      ("www.chat-vstrecha.ru {lines} clickable.", ""),
 }
 
 # What the page does not say yet (or does not do), by phrase: why.
@@ -265,8 +270,12 @@ def move(back=False):
     # Orca reads "…" as three dots
     spoken = name.replace("…", "...")
 
+    chat_text = re.compile(re.escape(entry("chat text")[0]).replace(r"\{lines\}", ".*"))
+
     def read(text):  # a spin button's value comes between its name and role
         m = FOCUS.fullmatch(text)
+        if not m and spoken.startswith("www.chat-vstrecha.ru"):
+            return chat_text.fullmatch(text)
         return m and (m["name"] == spoken or m["name"].startswith(spoken + " "))
     i, _ = wait(f"the focus read after {'Shift+' if back else ''}Tab: {name!r} "
                 f"({now.getRoleName()})", read, since)
@@ -452,6 +461,34 @@ def desktop():
             fail("no wage on the bank account within 30 s", since)
 
 
+def chat():
+    """«Чат»: the page is told as it opens, each new line as it comes, and
+    the whole text is reached by Tab; then the browser is closed."""
+    since = speech.mark()
+    tab_to("Чат")
+    opened = key("space")
+    i, _ = heard_in("told chat page", opened)
+    step("the chat opens", since)
+    # A new line: a text told that is none of the game's figures.
+    line = re.compile(r"(?!Ваши деньги|Настроение|www\.)\S.*")
+    told_lines = {t for t in speech.read()[:i + 1]}
+    j, _ = wait("a new line of the chat as it comes",
+                lambda t: line.fullmatch(t) and t not in told_lines and not FOCUS.fullmatch(t) and
+                not t.endswith(" percent."), i + 1, timeout=desk.CHAT_LINE_SECONDS + SAY_TIMEOUT)
+    step(f"a new line of the chat: {speech.said[j]!r}", i + 1)
+    for _ in range(TABS):
+        k, name = move()
+        if name.startswith("www.chat-vstrecha.ru"):
+            step("Tab reaches the chat's text", k)
+            break
+    else:
+        fail(f"{TABS} Tabs did not reach the chat's text", since)
+    since = speech.mark()
+    tab_to("Закрыть Internet Explorer", back=True)
+    key("space")
+    step("the browser closes", since)
+
+
 def save_and_load():
     """Each told as it happens, in the game's words."""
     since = speech.mark()
@@ -475,25 +512,44 @@ def about():
     heard("button", key("space"), name="Справка")
 
 
-def answer_boxes(what, since):
-    """Answers with Return each box whose OK button is read from `since` on,
-    until `what` is told after the first and no box is left: the disco may
-    show a second box, and the mood may be told from under it. Gives the
-    match of `what`."""
-    told_now, button = pattern(what), pattern("box button")
-    found, answered, first = None, since - 1, None
+def quiet(since, spell=1.0, longest=5.0):
+    """Waits until nothing new has been said for `spell` seconds (at most
+    `longest`): Orca may read the focus again after a text told."""
+    heard_until, last = len(speech.read()), time.monotonic()
+    deadline = last + longest
+    while time.monotonic() - last < spell and time.monotonic() < deadline:
+        time.sleep(0.05)
+        if len(speech.read()) != heard_until:
+            heard_until, last = len(speech.said), time.monotonic()
+    return max(since, heard_until)
+
+
+def box_focused():
+    now = focus.now()
+    return now if now is not None and now.name == "OK" else None
+
+
+def answer_boxes(what):
+    """Return answers the box with the focus, and each box that comes after
+    it (the disco may show a second, with the same text, whose name Orca then
+    leaves unsaid: told apart by its button, a new object with the focus),
+    until `what` is told and no box is left. Gives the match of `what`."""
+    told_now = pattern(what)
+    answered = box_focused()
+    seen = key("Return")
+    found = None
     deadline = time.monotonic() + 3 * SAY_TIMEOUT
-    while found is None or (focus.now() is not None and focus.now().name == "OK"):
+    while found is None or box_focused():
         said = speech.read()
-        for i in range(since, len(said)):
-            if i > answered and button.fullmatch(said[i]):
-                answered = i
-                first = i if first is None else first
-                key("Return")
-            elif found is None and first is not None and told_now.fullmatch(said[i]):
+        for i in range(seen, len(said)):
+            if found is None and told_now.fullmatch(said[i]):
                 found = told_now.fullmatch(said[i])
+        seen = len(said)
+        if (now := box_focused()) is not None and now != answered:
+            answered = now
+            key("Return")
         if time.monotonic() > deadline:
-            fail(f"{described(what)} not heard, or a box left open", since)
+            fail(f"{described(what)} not heard, or a box left open", seen)
         check_running()
         time.sleep(0.05)
     return found
@@ -508,10 +564,11 @@ def disco():
     since = speech.mark()
     tab_to("Дискотека 200$")
     opened = key("space")
-    i, _ = heard("box button", opened)
-    heard("told status", key("F2"))
+    heard("box button", opened)
+    i, _ = heard("told status", key("F2"))
     step("the disco's box; F2 inside it", since)
-    m = answer_boxes("told mood", i)
+    quiet(i)
+    m = answer_boxes("told mood")
     step(f"the disco: mood {m['mood']} told", opened)
 
 
@@ -545,6 +602,7 @@ def main_flow():
         fail(f"at the start F2 says cash {figures[0]}, mood {figures[1]}", since)
     buy_computer()
     desktop()
+    chat()
     save_and_load()
     about()
     disco()

@@ -60,7 +60,7 @@ def minified(script):
     env = dict(os.environ)
     env["NODE_PATH"] = os.pathsep.join(p for p in (env.get("NODE_PATH"), "/usr/share/nodejs") if p)
     done = subprocess.run([terser, "--compress", "--mangle"], input=script, env=env,
-                          check=True, capture_output=True, text=True).stdout
+                          check=True, stdout=subprocess.PIPE, text=True).stdout
     if "</script" in done.lower():
         sys.exit("the screen's script, cut down, holds '</script' and cannot stand in the page")
     return done

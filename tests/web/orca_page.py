@@ -46,8 +46,9 @@ PAGE_SAID = {
     # reads its labels, but with no full stop after the text (its description)
     "defect title":   ("Внимание брак dialog", ""),
     "defect":         ("Внимание брак dialog Вам продали бракованный товар Будете брать еще один", ""),
-    # a plain box is a dialog named by its text
-    "hired box":      ("Вас взяли на работу. dialog", ""),
+    # a plain box is a dialog named by its title and its text, both of
+    # which the desktop's box reads
+    "hired box":      ("Компьютерная игра Кварнус Вас взяли на работу. dialog", ""),
     # the chat's text, which takes the focus: Orca's web script calls a
     # focusable element of no widget's role "clickable" where an ancestor
     # takes clicks (the desktop, which takes every click of the game's);

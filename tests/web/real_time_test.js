@@ -101,9 +101,11 @@ async function boxRoles(page) {
   return page.evaluate(() => {
     const box = [...document.querySelectorAll('.kv-box')].pop();
     if (!box) return null;
-    const label = document.getElementById(box.getAttribute('aria-labelledby') || '');
-    return { role: box.getAttribute('role'), modal: box.getAttribute('aria-modal'),
-             label: label && label.textContent, text: box.querySelector('.kv-box-text').dataset.text };
+    const label = (box.getAttribute('aria-labelledby') || '').split(' ')
+      .map((id) => document.getElementById(id)?.textContent).join(' ');
+    return { role: box.getAttribute('role'), modal: box.getAttribute('aria-modal'), label,
+             title: box.querySelector('.kv-title').textContent,
+             text: box.querySelector('.kv-box-text').dataset.text };
   });
 }
 
@@ -151,8 +153,8 @@ async function checkStorageFull(page) {
   check(box && box.text === 'Ошибка записи карты игры в файл `SaveGave.sav` ERROR',
         `a save the storage refuses: the game's write-error box (${JSON.stringify(box)})`);
   check(hex((await pageSave(page)) || []) === before, 'a save the storage refuses leaves the save as it was');
-  check(box && box.role === 'dialog' && box.modal === 'true' && box.label === box.text,
-        'the box is a modal dialog labelled by its text');
+  check(box && box.role === 'dialog' && box.modal === 'true' && box.label === `${box.title} ${box.text}`,
+        'the box is a modal dialog labelled by its title and text');
   check((await focused(page)) === 'box plain ok', `the box takes the focus (${await focused(page)})`);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => !document.querySelector('.kv-box'), { timeout: 5000 }).catch(() => {});
@@ -323,7 +325,7 @@ async function checkFocus(browser, testServer) {
     await lines.play('set GameState.Money -1001\nwait 200');
     const box = await boxRoles(page);
     check((await focused(page)) === 'box question yes' && box && box.role === 'alertdialog' &&
-          box.modal === null && box.label === box.text,
+          box.modal === null && box.label === `${box.title} ${box.text}`,
           `the game-over question a clock opens takes the focus (${await focused(page)}, ${JSON.stringify(box)})`);
     await page.keyboard.press('Enter');
     let money = '12000';

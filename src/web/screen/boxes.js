@@ -12,8 +12,13 @@ kvScreen.openBox = function (id, kind, text, title, owned) {
     box.setAttribute('aria-modal', 'true');
   }
   box.setAttribute('role', kindName === 'plain' ? 'dialog' : 'alertdialog');
+  // The title bar is read as a part of the box's name, not as a thing of
+  // its own ("clickable": it takes the mouse, to move the box).
   const bar = $('div', 'kv-titlebar', box);
-  $('span', 'kv-title', bar).textContent = title;
+  bar.setAttribute('aria-hidden', 'true');
+  const titled = $('span', 'kv-title', bar);
+  titled.textContent = title;
+  titled.id = `kv-box-title-${id}`;
   bar.addEventListener('mousedown', (e) => { if (e.button === 0) dragWindow(box, e); });
   const body = $('div', 'kv-box-body', box);
   if (kindName !== 'plain') $('div', `kv-icon kv-icon-${kindName}`, body).setAttribute('aria-hidden', 'true');
@@ -21,7 +26,7 @@ kvScreen.openBox = function (id, kind, text, title, owned) {
   t.dataset.text = text;
   t.textContent = text;
   t.id = `kv-box-text-${id}`;
-  box.setAttribute('aria-labelledby', t.id);
+  box.setAttribute('aria-labelledby', `${titled.id} ${t.id}`);
   const buttons = $('div', 'kv-box-buttons', box);
   const answers = kindName === 'question' ? [['yes', 'Да'], ['no', 'Нет']] : [['ok', 'OK']];
   for (const [answer, caption] of answers) {

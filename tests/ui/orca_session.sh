@@ -25,6 +25,9 @@
 # before those started earlier (Orca before Speech Dispatcher: a client
 # that loses its server may try to start another one).
 #
+# orca_session_wait PID SECONDS TEST...: whether the command TEST holds
+# within SECONDS, tried every tenth of a second while PID runs.
+#
 # orca_session_logs NAME...: the ends of the run's logs (WORK/NAME).
 
 orca_session_enter() {
@@ -104,6 +107,17 @@ orca_session_cleanup() {
   wait 2>/dev/null
 }
 
+orca_session_wait() {
+  local pid=$1 tenths=$(($2 * 10))
+  shift 2
+  for _ in $(seq 1 $tenths); do
+    "$@" && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  "$@"
+}
+
 orca_session_logs() {
   local log
   for log in "$@"; do
@@ -170,12 +184,7 @@ EOF
   speech-dispatcher --run-single --timeout 0 >"$work/speechd.out" 2>&1 &
   local speechd=$!
   orca_session_track $speechd
-  for _ in $(seq 1 100); do
-    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
-    kill -0 $speechd 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] ||
+  orca_session_wait $speechd 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     { echo "FAIL: Speech Dispatcher did not start"; cat "$work/speechd.out" "$work/speech-log"/*; exit 1; }
 
   local debug=()
@@ -185,10 +194,6 @@ EOF
   orca_session_track $orca
 
   # Up once it has said so ("Screen reader on").
-  for _ in $(seq 1 600); do
-    [ -s "$KVARNUS_SPOKEN" ] && break
-    kill -0 $orca 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -s "$KVARNUS_SPOKEN" ] || { echo "FAIL: Orca said nothing within a minute"; cat "$work/orca.out"; exit 1; }
+  orca_session_wait $orca 60 test -s "$KVARNUS_SPOKEN" ||
+    { echo "FAIL: Orca said nothing within a minute"; cat "$work/orca.out"; exit 1; }
 }

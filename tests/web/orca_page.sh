@@ -42,19 +42,15 @@ source "$src/tests/ui/orca_session.sh"
 orca_session_enter orca-page "$0" "$site" "$src"
 
 orca_session_start "$src"
+
 # The site from a port of 127.0.0.1 the server picks itself, as a static
 # host sends it (the page's service worker needs an origin such as this).
 "$python" -u -m http.server --bind 127.0.0.1 --directory "$site" 0 >"$work/server.out" 2>&1 &
 server=$!
 orca_session_track $server
-port=
-for _ in $(seq 1 100); do
-  port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\).*/\1/p' "$work/server.out")
-  [ -n "$port" ] && break
-  kill -0 "$server" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$port" ] || { echo "FAIL: the site's server did not start"; cat "$work/server.out"; exit 1; }
+orca_session_wait $server 10 grep -q '^Serving HTTP on .* port [0-9]' "$work/server.out" ||
+  { echo "FAIL: the site's server did not start"; cat "$work/server.out"; exit 1; }
+port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\).*/\1/p' "$work/server.out")
 
 # The page in a window of its own (--app: no tabs, no address bar) filling
 # the screen, with the browser's accessibility on from the start; a profile
